@@ -1,0 +1,54 @@
+// The engine's own costs: a frame of many objects, one message by name, and the heap traffic of an
+// idle frame (which must be none).
+#include <benchmark/benchmark.h>
+
+#include "bench/support/Budget.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+class Idle : public eng::Component {
+    ENG_COMPONENT(Idle, eng::Component)
+protected:
+    void update() override {}
+};
+
+class Target : public eng::Component {
+    ENG_COMPONENT(Target, eng::Component)
+public:
+    int hits = 0;
+    static void bindMethods(eng::ClassInfo& c) { c.bind("onValue", &Target::onValue); }
+    void onValue(int v) { hits += v; }
+};
+
+void BM_FrameOf1000Objects(benchmark::State& state) {
+    eng::Engine engine;
+    for (int i = 0; i < 1000; ++i) engine.createObject("o")->addComponent<Idle>();
+    engine.step(1.0f / 60);
+    for (auto _ : state) engine.step(1.0f / 60);
+    quiz::bench::timeBudget(state, "ns per frame of 1000 idle objects", 200'000);
+}
+BENCHMARK(BM_FrameOf1000Objects);
+
+void BM_MessageByName(benchmark::State& state) {
+    eng::Engine engine;
+    eng::Object* o = engine.createObject("o");
+    auto* t = o->addComponent<Target>();
+    const eng::Arg arg(1);
+    for (auto _ : state) o->sendMessage("onValue", arg);
+    benchmark::DoNotOptimize(t->hits);
+    quiz::bench::timeBudget(state, "ns per message by name", 1'000);
+}
+BENCHMARK(BM_MessageByName);
+
+void BM_IdleFrameAllocations(benchmark::State& state) {
+    eng::Engine engine;
+    for (int i = 0; i < 100; ++i) engine.createObject("o")->addComponent<Idle>();
+    for (int i = 0; i < 10; ++i) engine.step(1.0f / 60);
+    quiz::bench::AllocCounter allocs;
+    for (auto _ : state) engine.step(1.0f / 60);
+    quiz::bench::allocBudget(state, "heap allocations per idle frame", 0, allocs);
+}
+BENCHMARK(BM_IdleFrameAllocations);
+
+} // namespace

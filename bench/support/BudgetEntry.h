@@ -1,0 +1,26 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace quiz::bench {
+
+// One budget on its way from a benchmark to the report. A benchmark's user counters are the only thing
+// that travels from its State to the reporter, so a budget rides there under reserved counter names,
+// which the reporter takes out again before printing.
+struct BudgetEntry {
+    enum class Kind { Time, Alloc };
+
+    Kind kind = Kind::Time;
+    std::string name;
+    double limit = 0;
+    // Time: items per iteration, the divisor of the measured time. Alloc: allocations per iteration.
+    double value = 0;
+
+    void store(benchmark::UserCounters& counters) const;
+    // Removes every budget counter from `counters` and returns the budgets they held.
+    static std::vector<BudgetEntry> take(benchmark::UserCounters& counters);
+};
+
+} // namespace quiz::bench

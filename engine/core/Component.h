@@ -1,0 +1,70 @@
+// Base of everything attached to a scene object. Behaviour hooks are virtual and empty; the
+// engine calls them in the documented frame order (Engine.h). A component is owned by its object.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Ref.h"
+#include "engine/msg/ClassInfo.h"
+#include "engine/msg/Routine.h"
+
+namespace eng {
+
+class Object;
+class Transform;
+class Engine;
+class FieldVisitor;
+
+class Component : public Entity {
+public:
+    Component() = default;
+    ~Component() override;
+
+    static const ClassInfo& staticClassInfo();
+    virtual const ClassInfo& classInfo() const { return staticClassInfo(); }
+    static void bindMethods(ClassInfo&) {}
+    // The fields a scene or template sets; Instantiate copies exactly these.
+    virtual void visitFields(FieldVisitor&) {}
+
+    Object& object() const { return *object_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, awake and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+
+    // Calls a method of this component by name after a delay in scaled seconds.
+    void invoke(std::string_view method, float delay);
+    void cancelInvoke(std::string_view method = {});
+    // Runs a routine at once up to its first wait; it stops when this component goes.
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationFocus(bool) {}
+
+private:
+    friend class Engine;
+    friend class Object;
+
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool enabledHookRan_ = false; // onEnable ran and onDisable has not
+};
+
+} // namespace eng

@@ -1,0 +1,228 @@
+// The engine: owns every object, component and asset, and runs the frame. One frame, always in
+// this order:
+//   1. input snapshot
+//   2. completed web transfers, messages from outside (the plug-in) and focus changes
+//   3. fixed steps (50 Hz on the scaled clock)
+//   4. start hooks (components awake but not yet started)
+//   5. updates, in creation order
+//   6. routines and due delayed calls
+//   7. late updates
+//   8. deferred destroys
+//   9. pending scene load
+//  10. draw
+// A component created during a frame gets its start and first update in the next frame.
+// The engine most recently created is the current one; weak references resolve only there.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+
+namespace eng {
+
+class PrefStore;
+class Transport;
+class Resources;
+
+struct EngineConfig {
+    bool headless = true;
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    float dpi = 320;
+    PlatformKind platform = PlatformKind::Other;
+    uint32_t seed = 1;
+    std::shared_ptr<PrefStore> prefs;     // default: a new in-memory store
+    std::shared_ptr<Transport> transport; // default: a scripted fake
+    std::string assetsDir;                // default: the project's assets/
+    // Paced: each step also waits until dt of wall time has passed (real sockets, processes).
+    bool paced = false;
+    // Wall clock at start; default a fixed Monday morning so that tests are repeatable.
+    std::optional<Clock::WallTime> startUtc;
+    int localOffsetSeconds = 0;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull();
+    uint64_t serial() const { return serial_; }
+
+    // Frame driver.
+    void step(float dt);
+    void runFor(float seconds, float dt = 1.0f / 60.0f);
+    // Steps until pred holds; false if maxFrames or the wall-clock limit ran out first.
+    bool runUntil(const std::function<bool()>& pred, int maxFrames = 100000, double wallSeconds = 30.0,
+                  float dt = 1.0f / 60.0f);
+
+    // Objects.
+    Object* createObject(std::string name, Object* parent = nullptr);
+    void destroy(Object* object);
+    void destroy(Component* component);
+    void dontDestroyOnLoad(Object* object);
+    // First live object with this name, kept ones included.
+    Object* find(std::string_view name) const;
+    std::vector<Object*> rootObjects() const;
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+    // Every live component of a type, in creation order.
+    template <class T>
+    std::vector<T*> findAll() const;
+    template <class T>
+    T* findFirst() const;
+
+    // Deep copy of a live tree, or of a registered template by path (null when unknown).
+    Object* instantiate(Object* original, Object* parent = nullptr);
+    Object* instantiate(std::string_view templatePath, Object* parent = nullptr);
+
+    // Scenes.
+    void loadScene(std::string name);
+    const std::string& sceneName() const { return sceneName_; }
+    // Builds objects without waking them, then wakes the whole batch (scene and template builders).
+    void beginBatch();
+    void endBatch();
+
+    // Assets live outside the tree; destroying one takes effect at once.
+    template <class T, class... Args>
+    T* createAsset(Args&&... args);
+    void destroyAsset(Asset* asset);
+
+    // Messages from outside (the native plug-in): delivered at the next frame's start.
+    void postToNamed(std::string objectName, std::string method, Arg arg);
+    // Focus change from the window or the device: delivered at the next frame's start.
+    void postFocus(bool focused);
+
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Platform& platform() { return platform_; }
+    Log& log() { return log_; }
+    PrefStore& prefs() { return *prefs_; }
+    std::shared_ptr<PrefStore> prefsShared() const { return prefs_; }
+    Transport& web() { return *transport_; }
+    Resources& resources() { return *resources_; }
+    const EngineConfig& config() const { return config_; }
+    void setDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+
+    Entity* lookup(EntityId id) const;
+
+    // Internal: used by objects and components.
+    void registerComponent(Component* c);
+    void wake(Object* object);
+    void activeChanged(Object* object, bool wasActiveInHierarchy);
+    void enabledChanged(Component* c);
+    void addInvoke(Component* c, std::string_view method, float delay);
+    void cancelInvoke(Component* c, std::string_view method);
+    void addRoutine(Component* c, Routine routine);
+    void stopRoutines(Component* c);
+    bool building() const { return batchDepth_ > 0; }
+
+private:
+    struct Slot {
+        uint32_t generation = 1;
+        Entity* entity = nullptr;
+    };
+    struct Invocation {
+        Ref<Component> target;
+        std::string method;
+        double due;
+    };
+    struct RunningRoutine {
+        Ref<Component> owner;
+        Routine routine;
+    };
+    struct External {
+        std::string objectName, method;
+        Arg arg;
+    };
+
+    void adopt(Entity* e);
+    void release(Entity* e);
+    void wakeComponents(Object* o);
+    void disableSubtree(Object* o);
+    void deliverOutside();
+    void fixedPhase();
+    void startPhase();
+    void updatePhase(bool late);
+    void routinePhase();
+    void destroyPhase();
+    void loadPendingScene();
+    void markDestroy(Object* o);
+    void finishDestroy(Object* o);
+    Object* copyTree(Object* src, Object* parent, std::vector<std::pair<EntityId, Entity*>>& remap);
+
+    EngineConfig config_;
+    uint64_t serial_;
+    Engine* previous_;
+    Log log_;
+    Clock clock_;
+    Random random_;
+    Input input_;
+    Platform platform_;
+    std::shared_ptr<PrefStore> prefs_;
+    std::shared_ptr<Transport> transport_;
+    std::unique_ptr<Resources> resources_;
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> behaviours_;
+    std::vector<std::unique_ptr<Asset>> assets_;
+    std::vector<Object*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<Invocation> invokes_;
+    std::vector<RunningRoutine> routines_;
+    std::mutex externalMutex_;
+    std::vector<External> external_;
+    std::vector<bool> focusEvents_;
+    std::vector<Object*> batch_;
+    int batchDepth_ = 0;
+    double fixedAccumulator_ = 0;
+    std::optional<std::string> pendingScene_;
+    std::string sceneName_;
+    std::function<void()> drawHook_;
+    double pacedStart_ = -1;
+};
+
+template <class T>
+std::vector<T*> Engine::findAll() const {
+    std::vector<T*> out;
+    for (Component* c : behaviours_)
+        if (!c->destroyed())
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* Engine::findFirst() const {
+    for (Component* c : behaviours_)
+        if (!c->destroyed())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+template <class T, class... Args>
+T* Engine::createAsset(Args&&... args) {
+    auto asset = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = asset.get();
+    adopt(raw);
+    assets_.push_back(std::move(asset));
+    return raw;
+}
+
+} // namespace eng

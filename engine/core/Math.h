@@ -1,0 +1,48 @@
+// Vector, quaternion and colour types of the engine (glm inside), and the few engine-style
+// helpers the game expects: angles in degrees, Euler angles applied Z, then X, then Y.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace eng {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+};
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
+    bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+};
+
+namespace math {
+
+inline constexpr float kDeg2Rad = 0.017453292519943295f;
+inline constexpr float kRad2Deg = 57.29577951308232f;
+
+// Rotation from Euler angles in degrees, applied about Z, then X, then Y.
+Quat fromEuler(Vec3 degrees);
+// Euler angles in degrees, each in [0, 360), of a rotation (the inverse of fromEuler).
+Vec3 toEuler(const Quat& q);
+// An angle in degrees brought into [0, 360).
+float wrap360(float degrees);
+Vec3 wrap360(Vec3 degrees);
+
+float lerp(float a, float b, float t);          // t clamped to [0, 1]
+float lerpUnclamped(float a, float b, float t);
+float lerpAngle(float a, float b, float t);     // along the shortest way
+float moveTowards(float current, float target, float maxDelta);
+float repeat(float t, float length);
+float clamp01(float v);
+
+} // namespace math
+} // namespace eng

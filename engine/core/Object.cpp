@@ -1,0 +1,112 @@
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+Object::Object(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+
+Object::~Object() = default;
+
+void Object::setLayerRecursively(int layer) {
+    layer_ = layer;
+    for (Object* c : children_) c->setLayerRecursively(layer);
+}
+
+bool Object::activeInHierarchy() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void Object::setActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    const bool was = activeInHierarchy();
+    activeSelf_ = active;
+    engine_.activeChanged(this, was);
+}
+
+void Object::detachFromParent() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    parent_ = nullptr;
+}
+
+void Object::setParent(Object* parent, bool keepWorld) {
+    if (parent == parent_ || parent == this || (parent && parent->isChildOf(this))) return;
+    const bool was = activeInHierarchy();
+    const Vec3 worldPos = transform_.position();
+    const Quat worldRot = transform_.rotation();
+    const Vec3 worldScale = transform_.lossyScale();
+    detachFromParent();
+    parent_ = parent;
+    if (parent) parent->children_.push_back(this);
+    transform_.parentChanged();
+    if (keepWorld) {
+        transform_.setPosition(worldPos);
+        transform_.setRotation(worldRot);
+        const Vec3 ps = parent ? parent->transform_.lossyScale() : Vec3(1);
+        transform_.setLocalScale(Vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                                      ps.z != 0 ? worldScale.z / ps.z : 0));
+    }
+    engine_.activeChanged(this, was);
+}
+
+Object* Object::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[index];
+}
+
+Object* Object::find(std::string_view path) const {
+    const Object* cur = this;
+    while (!path.empty() && cur) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Object* next = nullptr;
+        for (const Object* c : cur->children_)
+            if (!c->destroyed_ && c->name_ == part) {
+                next = c;
+                break;
+            }
+        cur = next;
+    }
+    return cur == this ? nullptr : const_cast<Object*>(cur);
+}
+
+bool Object::isChildOf(const Object* ancestor) const {
+    for (const Object* o = parent_; o; o = o->parent_)
+        if (o == ancestor) return true;
+    return false;
+}
+
+Component* Object::addComponent(std::unique_ptr<Component> c) {
+    if (!c) return nullptr;
+    Component* raw = c.get();
+    raw->object_ = this;
+    components_.push_back(std::move(c));
+    engine_.registerComponent(raw);
+    return raw;
+}
+
+void Object::sendMessage(std::string_view method, const Arg& arg) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed()) continue;
+        const ClassInfo::Method* m = c->classInfo().find(method);
+        if (m && !m->call(c, arg))
+            Log::write("SendMessage " + std::string(method) + " on " + name_ + ": argument of kind " +
+                       arg.kindName() + " does not fit " + c->classInfo().name());
+    }
+}
+
+void Object::broadcastMessage(std::string_view method, const Arg& arg) {
+    sendMessage(method, arg);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->broadcastMessage(method, arg);
+}
+
+} // namespace eng

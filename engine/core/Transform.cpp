@@ -1,0 +1,106 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Object.h"
+
+namespace eng {
+
+Transform* Transform::parent() const {
+    Object* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::setLocalRotation(Quat q) {
+    rotation_ = glm::normalize(q);
+    euler_.reset();
+}
+
+Vec3 Transform::localEulerAngles() const { return euler_ ? *euler_ : math::toEuler(rotation_); }
+
+void Transform::setLocalEulerAngles(Vec3 degrees) {
+    rotation_ = math::fromEuler(degrees);
+    euler_ = math::wrap360(degrees);
+}
+
+Mat4 Transform::localMatrix() const {
+    Mat4 m = glm::translate(Mat4(1.0f), position_);
+    m *= glm::mat4_cast(rotation_);
+    return glm::scale(m, scale_);
+}
+
+Mat4 Transform::localToWorld() const {
+    const Transform* p = parent();
+    return p ? p->localToWorld() * localMatrix() : localMatrix();
+}
+
+Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->transformPoint(position_) : position_;
+}
+
+void Transform::setPosition(Vec3 world) {
+    const Transform* p = parent();
+    position_ = p ? p->inverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * rotation_ : rotation_;
+}
+
+void Transform::setRotation(Quat world) {
+    const Transform* p = parent();
+    rotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    euler_.reset();
+}
+
+Vec3 Transform::eulerAngles() const {
+    if (!parent()) return localEulerAngles();
+    return math::toEuler(rotation());
+}
+
+void Transform::setEulerAngles(Vec3 degrees) {
+    setRotation(math::fromEuler(degrees));
+    if (!parent()) euler_ = math::wrap360(degrees);
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? p->lossyScale() * scale_ : scale_;
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const { return Vec3(worldToLocal() * Vec4(world, 1.0f)); }
+
+Vec3 Transform::transformDirection(Vec3 local) const { return rotation() * local; }
+
+Vec3 Transform::right() const { return rotation() * Vec3(1, 0, 0); }
+Vec3 Transform::up() const { return rotation() * Vec3(0, 1, 0); }
+Vec3 Transform::forward() const { return rotation() * Vec3(0, 0, 1); }
+
+void Transform::translate(Vec3 delta) { setPosition(position() + rotation() * delta); }
+
+void Transform::translateWorld(Vec3 delta) { setPosition(position() + delta); }
+
+void Transform::rotate(Vec3 degrees) {
+    rotation_ = glm::normalize(rotation_ * math::fromEuler(degrees));
+    euler_.reset();
+}
+
+void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
+    const Vec3 dir = worldTarget - position();
+    if (glm::length(dir) < 1e-6f) return;
+    // The forward axis is +z: build the basis directly.
+    const Vec3 f = glm::normalize(dir);
+    Vec3 r = glm::cross(worldUp, f);
+    if (glm::length(r) < 1e-6f) r = glm::cross(Vec3(0, 0, 1), f);
+    r = glm::normalize(r);
+    const Vec3 u = glm::cross(f, r);
+    setRotation(glm::quat_cast(glm::mat3(r, u, f)));
+}
+
+} // namespace eng

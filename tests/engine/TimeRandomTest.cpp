@@ -1,0 +1,122 @@
+// Clocks, input snapshot and the random generator.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class TimeRandomTest : public quiz::test::EngineFixture {};
+
+TEST_F(TimeRandomTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
+    frames(10, 0.1f);
+    eng::Time::setTimeScale(0);
+    frames(10, 0.1f);
+    EXPECT_NEAR(eng::Time::time(), 1.0, 1e-6);
+    EXPECT_NEAR(eng::Time::realtimeSinceStartup(), 2.0, 1e-6);
+    EXPECT_EQ(eng::Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(eng::Time::unscaledDeltaTime(), 0.1f);
+    const auto start = eng::Clock::WallTime(std::chrono::seconds(1772413200));
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(eng::Time::utcNow() - start).count(), 2000);
+}
+
+TEST_F(TimeRandomTest, FixedStepsRunAtFiftyHertzOnTheScaledClock) {
+    struct Counter : eng::Component {
+        ENG_COMPONENT(Counter, eng::Component)
+    public:
+        int n = 0;
+
+    protected:
+        void fixedUpdate() override { ++n; }
+    };
+    auto* c = e().createObject("c")->addComponent<Counter>();
+    frame(0); // start
+    frames(60, 1.0f / 60.0f);
+    EXPECT_NEAR(c->n, 50, 1);
+}
+
+TEST_F(TimeRandomTest, DrawRanges) {
+    eng::Random r(7);
+    std::map<int, int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = r.range(3, 6);
+        ASSERT_GE(v, 3);
+        ASSERT_LT(v, 6);
+        ++seen[v];
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(r.range(5, 5), 5);
+    EXPECT_EQ(r.range(5, 2), 5);
+    EXPECT_EQ(r.range(-3, -2), -3);
+    float lo = 1, hi = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const float f = r.range(0.0f, 1.0f);
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LE(f, 1.0f);
+        lo = std::min(lo, f);
+        hi = std::max(hi, f);
+    }
+    EXPECT_LT(lo, 0.001f);
+    EXPECT_GT(hi, 0.999f);
+    // Seeded: the same seed gives the same sequence.
+    eng::Random a(42), b(42);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+}
+
+TEST_F(TimeRandomTest, TouchPhasesAcrossFrames) {
+    eng::Input& in = e().input();
+    in.touchDown(3, {10, 20});
+    in.touchUp(3); // queued: goes up in the next frame, after Began was seen
+    frame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).phase, eng::TouchPhase::Began);
+    EXPECT_EQ(in.touch(0).fingerId, 3);
+    frame();
+    EXPECT_EQ(in.touch(0).phase, eng::TouchPhase::Ended);
+    frame();
+    EXPECT_EQ(in.touchCount(), 0);
+
+    in.touchDown(1, {0, 0});
+    frame();
+    frame();
+    EXPECT_EQ(in.touch(0).phase, eng::TouchPhase::Stationary);
+    in.touchMove(1, {5, 0});
+    frame();
+    EXPECT_EQ(in.touch(0).phase, eng::TouchPhase::Moved);
+    EXPECT_EQ(in.touch(0).deltaPosition, eng::Vec2(5, 0));
+    frame();
+    EXPECT_EQ(in.touch(0).phase, eng::TouchPhase::Stationary);
+}
+
+TEST_F(TimeRandomTest, MouseButtonsAndEscape) {
+    eng::Input& in = e().input();
+    in.mouseMove({100, 200});
+    in.mouseDown(0);
+    in.mouseMove({150, 200}); // after the press: next frame
+    in.mouseUp(0);
+    in.pressEscape();
+    frame();
+    EXPECT_TRUE(in.mouseButtonDown(0));
+    EXPECT_TRUE(in.mouseButton(0));
+    EXPECT_EQ(in.mousePosition(), eng::Vec2(100, 200));
+    EXPECT_FALSE(in.escapeDown());
+    frame();
+    EXPECT_FALSE(in.mouseButtonDown(0));
+    EXPECT_EQ(in.mousePosition(), eng::Vec2(150, 200));
+    EXPECT_TRUE(in.mouseButtonUp(0));
+    EXPECT_TRUE(in.escapeDown());
+    frame();
+    EXPECT_FALSE(in.mouseButtonUp(0));
+    EXPECT_FALSE(in.escapeDown());
+}
+
+TEST_F(TimeRandomTest, TextResourcesStayInsideTheAssetsFolder) {
+    EXPECT_EQ(e().resources().loadText("../CMakeLists.txt"), nullptr);
+    EXPECT_EQ(e().resources().loadText("/etc/passwd"), nullptr);
+    EXPECT_EQ(e().resources().loadText("NoSuchThing"), nullptr);
+}
+
+} // namespace
