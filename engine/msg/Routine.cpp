@@ -43,7 +43,7 @@ RoutineAwait waitRealSeconds(float seconds) {
     return a;
 }
 
-RoutineAwait waitUntil(std::function<bool()> condition) {
+RoutineAwait waitUntilCondition(std::function<bool()> condition) {
     RoutineAwait a;
     a.wait.kind = RoutineWait::Kind::Until;
     a.wait.until = std::move(condition);

@@ -4,12 +4,17 @@
 //   eng::Routine fetch() {
 //       co_await eng::nextFrame();
 //       co_await eng::waitSeconds(0.5f);
-//       co_await eng::waitUntil([&] { return request->isDone(); });
+//       auto done = [request] { return request->isDone(); };
+//       co_await eng::waitUntil(done);
 //   }
+//
+// The condition of waitUntil must be a named variable: GCC 12 destroys temporaries that appear in
+// a co_await expression twice, which would release a lambda's captures early.
 #pragma once
 
 #include <coroutine>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -74,6 +79,12 @@ struct RoutineAwait {
 RoutineAwait nextFrame();
 RoutineAwait waitSeconds(float seconds);
 RoutineAwait waitRealSeconds(float seconds);
-RoutineAwait waitUntil(std::function<bool()> condition);
+RoutineAwait waitUntilCondition(std::function<bool()> condition);
+
+template <class F>
+RoutineAwait waitUntil(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F>, "name the condition before co_await (see the note above)");
+    return waitUntilCondition(std::function<bool()>(condition));
+}
 
 } // namespace eng

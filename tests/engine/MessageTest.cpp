@@ -176,7 +176,8 @@ public:
         steps.push_back("frame " + std::to_string(eng::Time::frameCount()));
         co_await eng::waitSeconds(0.1f);
         steps.push_back("seconds");
-        co_await eng::waitUntil([this] { return flag; });
+        auto flagSet = [this] { return flag; };
+        co_await eng::waitUntil(flagSet);
         steps.push_back("until");
     }
 };
@@ -197,6 +198,32 @@ TEST_F(MessageTest, RoutineRunsAtOnceThenWaits) {
     owner->flag = true;
     frame();
     EXPECT_EQ(owner->steps.back(), "until");
+}
+
+class CaptureOwner : public eng::Component {
+    ENG_COMPONENT(CaptureOwner, eng::Component)
+public:
+    std::weak_ptr<int> watched;
+    long useCountInside = 0;
+    eng::Routine run() {
+        auto shared = std::make_shared<int>(1);
+        watched = shared;
+        auto ready = [shared] { return *shared == 2; };
+        co_await eng::waitUntil(ready);
+        useCountInside = shared.use_count();
+    }
+};
+
+TEST_F(MessageTest, RoutineConditionKeepsItsCaptures) {
+    auto* owner = e().createObject("o")->addComponent<CaptureOwner>();
+    owner->startRoutine(owner->run());
+    frame();
+    ASSERT_FALSE(owner->watched.expired());
+    *owner->watched.lock() = 2;
+    frame();
+    EXPECT_EQ(owner->useCountInside, 3); // the local, the named lambda and the waiting copy
+    frame();
+    EXPECT_TRUE(owner->watched.expired()); // and all of them released once, at the end
 }
 
 TEST_F(MessageTest, RoutineStopsWithItsOwner) {

@@ -26,7 +26,8 @@ public:
         form.add("name", "小明 & co");
         auto request = engine().web().post(url, form);
         const long long startFrame = eng::Time::frameCount();
-        co_await eng::waitUntil([request] { return request->isDone(); });
+        auto done = [request] { return request->isDone(); };
+        co_await eng::waitUntil(done);
         framesWaited = eng::Time::frameCount() - startFrame;
         answer = request->text();
         error = request->error();
