@@ -1,0 +1,95 @@
+// Calls by name, activation and destruction at a point of a sequence.
+#include "actions/CCCallFunc.h"
+#include "actions/CCDestroy.h"
+#include "actions/CCScaleTo.h"
+#include "actions/CCSequence.h"
+#include "actions/CCSetActive.h"
+#include "actions/CocosAction.h"
+#include "tests/actions/ActionProbe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using quiz::test::ProbeAction;
+using Calls = std::vector<std::string>;
+
+class InstantTest : public quiz::test::ActionFixture {};
+
+TEST_F(InstantTest, CallFiresOnceInThePassWhereTheActionBeforeItEnds) {
+    eng::Object* widget = object("widget");
+    eng::Object* screen = &receiver("screen")->object();
+    auto grow = CCScaleTo::create(0.3f, 2);
+    CocosAction::RunAction(widget, CCSequence::create({grow, CCCallFunc::create(screen, "ping")}));
+    while (calls.empty() && e().clock().frameCount < 50) {
+        EXPECT_LT(widget->transform().localScale().x, 2.0f) << "no call before the end value";
+        pass();
+    }
+    EXPECT_EQ(widget->transform().localScale(), eng::Vec3(2));
+    EXPECT_EQ(calls, (Calls{"screen.ping"}));
+    passes(3);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(InstantTest, CallCarriesItsValueAndNeedsNoReceivingMethod) {
+    eng::Object* r = &receiver()->object();
+    CocosAction::RunAction(r, CCSequence::create({
+                                  CCCallFunc::create(r, "value", 5),
+                                  CCCallFunc::create(r, "value"), // nothing sent: the default value
+                                  CCCallFunc::create(r, "noSuchMethod", 1),
+                                  CCCallFunc::create(r, "ping", 7), // a no-argument method drops the value
+                              }));
+    passes(2);
+    EXPECT_EQ(calls, (Calls{"r.value(5)", "r.value(0)", "r.ping"}));
+    EXPECT_TRUE(e().log().lines().empty());
+}
+
+TEST_F(InstantTest, CallToADestroyedReceiverDoesNothingAndTheSequenceGoesOn) {
+    eng::Object* gone = &receiver("gone")->object();
+    eng::Object* kept = &receiver("kept")->object();
+    eng::Object* target = object();
+    auto sequence = CCSequence::create(
+        {ProbeAction::create(0.2f), CCCallFunc::create(gone, "ping"), CCCallFunc::create(kept, "ping")});
+    CocosAction::RunAction(target, sequence);
+    e().destroy(gone);
+    passes(5);
+    EXPECT_EQ(calls, (Calls{"kept.ping"}));
+}
+
+TEST_F(InstantTest, DestroyOfItsOwnTargetEndsTheSequenceAtTheNextPass) {
+    eng::Object* target = object("target");
+    const eng::Ref<eng::Object> ref(target);
+    auto after = ProbeAction::create(1);
+    auto sequence = CCSequence::create({ProbeAction::create(0.2f), CCDestroy::create(target), after});
+    CocosAction::RunAction(target, sequence);
+    passes(3); // the destroy fires in the third pass and takes effect at its end
+    EXPECT_FALSE(ref);
+    const size_t updates = after.get()->times.size();
+    pass();
+    EXPECT_EQ(sequence->getTarget(), nullptr) << "dropped by the runner";
+    EXPECT_EQ(after->times.size(), updates);
+}
+
+TEST_F(InstantTest, SetActiveChangesAnotherObject) {
+    eng::Object* runner = object("runner");
+    eng::Object* panel = object("panel");
+    CocosAction::RunAction(runner, CCSetActive::create(panel, false));
+    pass();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(runner->activeSelf());
+    CocosAction::RunAction(runner, CCSetActive::create(panel, true));
+    pass();
+    EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST_F(InstantTest, ActionsPlayOnAnInactiveTarget) {
+    eng::Object* hidden = object("hidden");
+    hidden->setActive(false);
+    CocosAction::RunAction(
+        hidden, CCSequence::create({CCScaleTo::create(0.1f, 3), CCSetActive::create(hidden, true)}));
+    passes(2);
+    EXPECT_EQ(hidden->transform().localScale(), eng::Vec3(3));
+    EXPECT_TRUE(hidden->activeSelf());
+}
+
+} // namespace
