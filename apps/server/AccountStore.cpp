@@ -1,0 +1,202 @@
+#include "apps/server/AccountStore.h"
+
+#include <array>
+#include <openssl/rand.h>
+
+namespace quiz::server {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS accounts (
+    uid INTEGER PRIMARY KEY,
+    token TEXT NOT NULL UNIQUE,
+    name TEXT NOT NULL DEFAULT '',
+    network_id TEXT UNIQUE,
+    level INTEGER NOT NULL, exp INTEGER NOT NULL, coin INTEGER NOT NULL, diamond INTEGER NOT NULL,
+    heart INTEGER NOT NULL, heart_at INTEGER NOT NULL, has_ad INTEGER NOT NULL, unread_mail INTEGER NOT NULL,
+    magic_tree_base INTEGER NOT NULL, magic_tree_level INTEGER NOT NULL, magic_tree_exp INTEGER NOT NULL,
+    display_avatar_type TEXT NOT NULL, discount TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS sessions (
+    access_token TEXT PRIMARY KEY,
+    uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions(expires_at);
+CREATE TABLE IF NOT EXISTS devices (
+    uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+    device_id TEXT NOT NULL,
+    PRIMARY KEY (uid, device_id)
+);
+CREATE TABLE IF NOT EXISTS orders (
+    order_id TEXT PRIMARY KEY,
+    uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+    product_id TEXT NOT NULL,
+    answer TEXT NOT NULL
+);
+)sql";
+
+constexpr const char* kColumns =
+    "uid, token, name, network_id, level, exp, coin, diamond, heart, heart_at, has_ad, unread_mail, "
+    "magic_tree_base, magic_tree_level, magic_tree_exp, display_avatar_type, discount";
+
+} // namespace
+
+AccountStore::AccountStore(Database& db) : db_(db) { createSchema(); }
+
+void AccountStore::createSchema() {
+    auto version = db_.queryInteger("PRAGMA user_version").value_or(0);
+    if (version > kSchemaVersion)
+        throw Database::Error("the database was written by a newer server (schema " +
+                              std::to_string(version) + ")");
+    Database::Transaction tx(db_);
+    db_.exec(kSchema);
+    db_.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    tx.commit();
+}
+
+std::string AccountStore::newToken() {
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
+        throw Database::Error("no random bytes for a token");
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string token;
+    for (unsigned char b : bytes) {
+        token += digits[b >> 4];
+        token += digits[b & 15];
+    }
+    return token;
+}
+
+Account AccountStore::create(const Account& start, std::string_view deviceId) {
+    Account account = start;
+    account.uid = db_.queryInteger("SELECT MAX(uid) + 1 FROM accounts").value_or(FIRST_UID);
+    account.token = newToken();
+    account.networkId.clear();
+    Database::Statement st(db_, std::string("INSERT INTO accounts (") + kColumns +
+                                    ") VALUES (?,?,?,NULL,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    st.bind(1, account.uid).bind(2, account.token).bind(3, account.name);
+    st.bind(4, account.level).bind(5, account.exp).bind(6, account.coin).bind(7, account.diamond);
+    st.bind(8, account.heart).bind(9, account.heartAt).bind(10, account.hasAd ? 1 : 0);
+    st.bind(11, account.unreadMail).bind(12, account.magicTreeBase).bind(13, account.magicTreeLevel);
+    st.bind(14, account.magicTreeExp).bind(15, account.displayAvatarType).bind(16, account.discount);
+    st.run();
+    noteDevice(account.uid, deviceId);
+    return account;
+}
+
+void AccountStore::save(const Account& a) {
+    Database::Statement st(db_,
+                           "UPDATE accounts SET name=?, network_id=?, level=?, exp=?, coin=?, diamond=?, "
+                           "heart=?, heart_at=?, has_ad=?, unread_mail=?, magic_tree_base=?, "
+                           "magic_tree_level=?, magic_tree_exp=?, display_avatar_type=?, discount=? "
+                           "WHERE uid=?");
+    st.bind(1, a.name);
+    if (a.networkId.empty())
+        st.bindNull(2);
+    else
+        st.bind(2, a.networkId);
+    st.bind(3, a.level).bind(4, a.exp).bind(5, a.coin).bind(6, a.diamond).bind(7, a.heart);
+    st.bind(8, a.heartAt).bind(9, a.hasAd ? 1 : 0).bind(10, a.unreadMail).bind(11, a.magicTreeBase);
+    st.bind(12, a.magicTreeLevel).bind(13, a.magicTreeExp).bind(14, a.displayAvatarType).bind(15, a.discount);
+    st.bind(16, a.uid);
+    st.run();
+}
+
+Account AccountStore::read(const Database::Statement& st) {
+    Account a;
+    a.uid = st.integer(0);
+    a.token = st.text(1);
+    a.name = st.text(2);
+    a.networkId = st.text(3);
+    a.level = Account::clampToInt(st.integer(4));
+    a.exp = Account::clampToInt(st.integer(5));
+    a.coin = Account::clampToInt(st.integer(6));
+    a.diamond = Account::clampToInt(st.integer(7));
+    a.heart = Account::clampToInt(st.integer(8));
+    a.heartAt = st.integer(9);
+    a.hasAd = st.integer(10) != 0;
+    a.unreadMail = Account::clampToInt(st.integer(11));
+    a.magicTreeBase = Account::clampToInt(st.integer(12));
+    a.magicTreeLevel = Account::clampToInt(st.integer(13));
+    a.magicTreeExp = Account::clampToInt(st.integer(14));
+    a.displayAvatarType = st.text(15);
+    a.discount = st.text(16);
+    return a;
+}
+
+std::optional<Account> AccountStore::selectOne(std::string_view where, std::string_view key) {
+    Database::Statement st(db_,
+                           std::string("SELECT ") + kColumns + " FROM accounts WHERE " + std::string(where));
+    st.bind(1, key);
+    if (!st.step()) return std::nullopt;
+    return read(st);
+}
+
+std::optional<Account> AccountStore::selectOne(std::string_view where, int64_t key) {
+    Database::Statement st(db_,
+                           std::string("SELECT ") + kColumns + " FROM accounts WHERE " + std::string(where));
+    st.bind(1, key);
+    if (!st.step()) return std::nullopt;
+    return read(st);
+}
+
+std::optional<Account> AccountStore::byUid(int64_t uid) { return selectOne("uid = ?", uid); }
+
+std::optional<Account> AccountStore::byToken(std::string_view token) {
+    if (token.empty()) return std::nullopt;
+    return selectOne("token = ?", token);
+}
+
+std::optional<Account> AccountStore::byNetworkId(std::string_view networkId) {
+    if (networkId.empty()) return std::nullopt;
+    return selectOne("network_id = ?", networkId);
+}
+
+void AccountStore::noteDevice(int64_t uid, std::string_view deviceId) {
+    Database::Statement st(db_, "INSERT OR IGNORE INTO devices (uid, device_id) VALUES (?, ?)");
+    st.bind(1, uid).bind(2, deviceId).run();
+}
+
+std::string AccountStore::openSession(int64_t uid, int64_t now) {
+    Database::Statement prune(db_, "DELETE FROM sessions WHERE expires_at <= ?");
+    prune.bind(1, now).run();
+    std::string accessToken = newToken();
+    Database::Statement st(db_, "INSERT INTO sessions (access_token, uid, expires_at) VALUES (?, ?, ?)");
+    st.bind(1, accessToken).bind(2, uid).bind(3, now + SESSION_SECONDS).run();
+    return accessToken;
+}
+
+std::optional<int64_t> AccountStore::sessionUid(std::string_view accessToken, int64_t now, bool extend) {
+    if (accessToken.empty()) return std::nullopt;
+    Database::Statement st(db_, "SELECT uid FROM sessions WHERE access_token = ? AND expires_at > ?");
+    st.bind(1, accessToken).bind(2, now);
+    if (!st.step()) return std::nullopt;
+    int64_t uid = st.integer(0);
+    if (!extend) return uid;
+    Database::Statement touch(db_, "UPDATE sessions SET expires_at = ? WHERE access_token = ?");
+    touch.bind(1, now + SESSION_SECONDS).bind(2, accessToken).run();
+    return uid;
+}
+
+std::optional<AccountStore::Order> AccountStore::findOrder(std::string_view orderId) {
+    Database::Statement st(db_, "SELECT uid, product_id, answer FROM orders WHERE order_id = ?");
+    st.bind(1, orderId);
+    if (!st.step()) return std::nullopt;
+    return Order{st.integer(0), st.text(1), st.text(2)};
+}
+
+void AccountStore::addOrder(std::string_view orderId, const Order& order) {
+    Database::Statement st(db_, "INSERT INTO orders (order_id, uid, product_id, answer) VALUES (?, ?, ?, ?)");
+    st.bind(1, orderId).bind(2, order.uid).bind(3, order.productId).bind(4, order.answer).run();
+}
+
+void AccountStore::clear() {
+    Database::Transaction tx(db_);
+    db_.exec("DELETE FROM orders; DELETE FROM devices; DELETE FROM sessions; DELETE FROM accounts;");
+    tx.commit();
+}
+
+} // namespace quiz::server

@@ -1,0 +1,117 @@
+#include "apps/server/Database.h"
+
+#include <sqlite3.h>
+#include <string>
+
+namespace quiz::server {
+
+Database::Database(const std::string& path) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw Error("cannot open database " + path + ": " + message);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    try {
+        // WAL keeps readers and the writer apart; FULL makes every commit durable before it is answered.
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA synchronous=FULL");
+        exec("PRAGMA foreign_keys=ON");
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+Database::~Database() { sqlite3_close(db_); }
+
+void Database::exec(std::string_view sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        throw Error(text);
+    }
+}
+
+int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+std::optional<int64_t> Database::queryInteger(std::string_view sql) {
+    Statement st(*this, sql);
+    if (!st.step() || st.isNull(0)) return std::nullopt;
+    return st.integer(0);
+}
+
+void Database::fail(std::string_view what) const {
+    throw Error(std::string(what) + ": " + sqlite3_errmsg(db_));
+}
+
+Database::Statement::Statement(Database& db, std::string_view sql) : db_(db) {
+    if (sqlite3_prepare_v2(db.db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+        db.fail("prepare");
+}
+
+Database::Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Database::Statement& Database::Statement::bind(int index, int64_t value) {
+    if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) db_.fail("bind");
+    return *this;
+}
+
+Database::Statement& Database::Statement::bind(int index, std::string_view value) {
+    if (sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
+        SQLITE_OK)
+        db_.fail("bind");
+    return *this;
+}
+
+Database::Statement& Database::Statement::bindNull(int index) {
+    if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) db_.fail("bind");
+    return *this;
+}
+
+bool Database::Statement::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    db_.fail("step");
+}
+
+void Database::Statement::run() {
+    while (step()) {
+    }
+}
+
+int64_t Database::Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+std::string Database::Statement::text(int column) const {
+    const auto* bytes = sqlite3_column_text(stmt_, column);
+    int size = sqlite3_column_bytes(stmt_, column);
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size))
+                 : std::string();
+}
+
+bool Database::Statement::isNull(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+Database::Transaction::Transaction(Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
+
+Database::Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        db_.exec("ROLLBACK");
+    } catch (const Error&) {
+        // A failed rollback leaves SQLite to roll back itself when the connection closes.
+    }
+}
+
+void Database::Transaction::commit() {
+    db_.exec("COMMIT");
+    open_ = false;
+}
+
+} // namespace quiz::server

@@ -1,0 +1,82 @@
+// The server's SQLite connection. Callers serialise access themselves (one request at a time holds the
+// connection); every change runs inside a Transaction so that a stop at any moment leaves either the
+// whole request or none of it on disk.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quiz::server {
+
+class Database {
+public:
+    // Any failure of SQLite: the request that met it is rolled back and answered as an internal error.
+    class Error : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // One prepared statement; parameters are numbered from 1 as in SQL, columns from 0.
+    class Statement {
+    public:
+        Statement(Database& db, std::string_view sql);
+        ~Statement();
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+
+        Statement& bind(int index, int64_t value);
+        Statement& bind(int index, std::string_view value);
+        Statement& bindNull(int index);
+        // True while a row is available.
+        bool step();
+        // Runs a statement that returns no rows.
+        void run();
+
+        int64_t integer(int column) const;
+        std::string text(int column) const;
+        bool isNull(int column) const;
+
+    private:
+        Database& db_;
+        sqlite3_stmt* stmt_ = nullptr;
+    };
+
+    // BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless commit() ran.
+    class Transaction {
+    public:
+        explicit Transaction(Database& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void commit();
+
+    private:
+        Database& db_;
+        bool open_ = true;
+    };
+
+    // ":memory:" for a private in-memory database. Throws Error when the file cannot be opened or is
+    // not a database.
+    explicit Database(const std::string& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void exec(std::string_view sql);
+    int64_t lastInsertId() const;
+    // The first column of the first row, or nothing when there is no row.
+    std::optional<int64_t> queryInteger(std::string_view sql);
+
+    [[noreturn]] void fail(std::string_view what) const;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace quiz::server

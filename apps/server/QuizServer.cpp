@@ -1,0 +1,90 @@
+#include "apps/server/QuizServer.h"
+
+#include "apps/server/FormReader.h"
+#include "apps/server/TestControls.h"
+
+#include <chrono>
+#include <httplib.h>
+
+namespace quiz::server {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+
+void send(httplib::Response& res, const GameServer::Answer& answer) {
+    res.status = answer.status;
+    res.set_content(answer.body, answer.contentType.c_str());
+}
+
+} // namespace
+
+QuizServer::QuizServer(ServerSettings settings, const Options& options)
+    : options_(options), game_(std::move(settings), options.database),
+      http_(std::make_unique<httplib::Server>()) {
+    http_->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
+    http_->set_payload_max_length(HARD_BODY_LIMIT);
+    // The library's default also sets SO_REUSEPORT, which would let a second server share the port and
+    // take half of the requests; a taken port must be an error.
+    http_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    // Small answers must not wait for the peer's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
+    installRoutes(options.testControls);
+}
+
+QuizServer::~QuizServer() {
+    stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+void QuizServer::installRoutes(bool testControls) {
+    http_->Post(R"(/([^/]+)/v(\d{1,9})/)",
+                [this](const httplib::Request& req, httplib::Response& res) { handleGame(req, res); });
+    if (testControls) TestControls::install(*http_, game_);
+    // The client reads every outcome from the envelope; only the HTTP layer's own refusal of an
+    // oversized body would otherwise escape it.
+    using Handled = httplib::Server::HandlerResponse;
+    httplib::Server::HandlerWithResponse oversized = [this](const httplib::Request& req,
+                                                            httplib::Response& res) {
+        if (res.status != 413 || req.path.rfind("/_fixture/", 0) == 0) return Handled::Unhandled;
+        send(res, game_.unreadable());
+        return Handled::Handled;
+    };
+    http_->set_error_handler(std::move(oversized));
+}
+
+void QuizServer::handleGame(const httplib::Request& req, httplib::Response& res) {
+    GameServer::Request request;
+    request.appKey = req.matches[1].str();
+    request.pathVersion = std::stoll(req.matches[2].str());
+    request.fields = FormReader::read(req);
+    send(res, game_.handle(request));
+}
+
+int QuizServer::bind() {
+    if (options_.port == 0)
+        port_ = http_->bind_to_any_port(kHost);
+    else
+        port_ = http_->bind_to_port(kHost, options_.port) ? options_.port : -1;
+    if (port_ <= 0) port_ = -1;
+    return port_;
+}
+
+void QuizServer::run() { http_->listen_after_bind(); }
+
+int QuizServer::start() {
+    if (bind() < 0) return -1;
+    thread_ = std::thread([this] { run(); });
+    // A stop() that came before the accept loop started would be lost.
+    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return port_;
+}
+
+void QuizServer::stop() {
+    game_.interruptHolds();
+    http_->stop();
+}
+
+} // namespace quiz::server

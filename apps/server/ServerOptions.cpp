@@ -1,0 +1,64 @@
+#include "apps/server/ServerOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+namespace quiz::server {
+
+const char* ServerOptions::usage() {
+    return "usage: quiz-server [--port N] [--db FILE] [--settings FILE] [--test-controls]\n"
+           "  --port N         port on 127.0.0.1 (0, the default, picks a free one)\n"
+           "  --db FILE        SQLite database (\":memory:\" for none kept)\n"
+           "  --settings FILE  the game's settings.json (Table.json is read beside it)\n"
+           "  --test-controls  serve the /_fixture/ controls for tests\n";
+}
+
+std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>& args, std::string& error) {
+    ServerOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool takesValue = a == "--port" || a == "--db" || a == "--settings";
+        if (takesValue && i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return std::nullopt;
+        }
+        if (a == "--port") {
+            const std::string& v = args[++i];
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.port);
+            if (ec != std::errc() || end != v.data() + v.size() || o.port < 0 || o.port > 65535) {
+                error = "--port takes a number from 0 to 65535, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--db") {
+            o.database = args[++i];
+        } else if (a == "--settings") {
+            o.settingsPath = args[++i];
+        } else if (a == "--test-controls") {
+            o.testControls = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string ServerOptions::defaultDatabase() {
+    namespace fs = std::filesystem;
+    fs::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = fs::path(home) / ".local" / "share";
+    else
+        return "quiz-server.db";
+    fs::path dir = base / "quiz-game";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return (dir / "quiz-server.db").string();
+}
+
+} // namespace quiz::server

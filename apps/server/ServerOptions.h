@@ -1,0 +1,24 @@
+// The command line: quiz-server [--port N] [--db FILE] [--settings FILE] [--test-controls]
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quiz::server {
+
+class ServerOptions {
+public:
+    int port = 0;
+    std::string database;     // "" means the default file in the user's data folder
+    std::string settingsPath; // "" means the game's assets/settings.json
+    bool testControls = false;
+    bool help = false;
+
+    static std::optional<ServerOptions> parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+    // $XDG_DATA_HOME/quiz-game/quiz-server.db, or ~/.local/share/...; created folders included.
+    static std::string defaultDatabase();
+};
+
+} // namespace quiz::server

@@ -1,0 +1,159 @@
+// The quiz-server program itself: its command line, its "listening on" line, its shutdown on a signal,
+// and its database surviving a restart and a kill in the middle of writing.
+#include "apps/server/Database.h"
+#include "tests/server/ServerFixture.h"
+#include "tests/server/ServerProcess.h"
+#include "tests/server/TempFolder.h"
+
+#include <atomic>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <signal.h>
+#include <thread>
+
+namespace quiz::test {
+namespace {
+
+TEST(ServerProgram, ServesOnAFreePortAndStopsCleanlyOnEitherSignal) {
+    TempFolder folder;
+    std::string settings = ServerProcess::writeSettings(folder.path());
+    for (int sig : {SIGTERM, SIGINT}) {
+        ServerProcess p({"--port", "0", "--db", ":memory:", "--settings", settings});
+        auto port = p.waitForPort();
+        ASSERT_TRUE(port) << "first line: \"" << p.firstLine << "\", stderr: " << p.errorOutput();
+        GameClient d(*port, ServerFixture::HASH_KEY);
+        auto reg = d.registerAccount();
+        EXPECT_TRUE(reg.result) << reg.body;
+        EXPECT_TRUE(d.loginWithToken().result);
+        p.signal(sig);
+        EXPECT_EQ(p.wait(), 0) << "signal " << sig << ", stderr: " << p.errorOutput();
+    }
+}
+
+TEST(ServerProgram, RefusesToStartWithAReason) {
+    TempFolder folder;
+    std::string settings = ServerProcess::writeSettings(folder.path());
+    TempFolder noKey;
+    std::ofstream(noKey.file("settings.json")) << R"({"vip_product_id": "x"})";
+    std::ofstream(noKey.file("Table.json")) << R"({"參數設定": {"愛心上限": "5", "愛心恢復時間": "10"}})";
+    TempFolder noTable;
+    std::ofstream(noTable.file("settings.json")) << R"({"hash_key": "k"})";
+    TempFolder zeroHearts;
+    std::ofstream(zeroHearts.file("settings.json")) << R"({"hash_key": "k"})";
+    std::ofstream(zeroHearts.file("Table.json"))
+        << R"({"參數設定": {"愛心上限": "0", "愛心恢復時間": "10"}})";
+    std::ofstream(folder.file("garbage.db")) << std::string(8192, 'x');
+
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"--port", "http"}, 2, "--port"},
+        {{"--port", "70000"}, 2, "--port"},
+        {{"--db"}, 2, "needs a value"},
+        {{"--verbose"}, 2, "unknown option"},
+        {{"--settings", folder.file("missing.json")}, 2, "cannot read"},
+        {{"--settings", noKey.file("settings.json")}, 2, "hash_key"},
+        {{"--settings", noTable.file("settings.json")}, 2, "Table.json"},
+        {{"--settings", zeroHearts.file("settings.json")}, 2, "愛心上限"},
+        {{"--settings", settings, "--db", folder.file("garbage.db")}, 1, "not a database"},
+    };
+    for (const auto& c : cases) {
+        ServerProcess p(c.args);
+        EXPECT_EQ(p.wait(), c.status) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
+        EXPECT_NE(p.errorOutput().find(c.says), std::string::npos) << p.errorOutput();
+    }
+}
+
+TEST(ServerProgram, ATakenPortIsReportedNotShared) {
+    TempFolder folder;
+    std::string settings = ServerProcess::writeSettings(folder.path());
+    ServerProcess first({"--db", ":memory:", "--settings", settings});
+    auto port = first.waitForPort();
+    ASSERT_TRUE(port);
+    ServerProcess second({"--port", std::to_string(*port), "--db", ":memory:", "--settings", settings});
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_NE(second.errorOutput().find("cannot listen"), std::string::npos) << second.errorOutput();
+}
+
+TEST(ServerProgram, AKillInTheMiddleOfWritingLosesNoAnsweredAccount) {
+    TempFolder folder;
+    std::string settings = ServerProcess::writeSettings(folder.path());
+    std::string db = folder.file("accounts.db");
+    std::mutex mutex;
+    std::vector<std::string> answeredTokens;
+    {
+        ServerProcess p({"--db", db, "--settings", settings});
+        auto port = p.waitForPort();
+        ASSERT_TRUE(port) << p.errorOutput();
+        std::atomic<bool> run{true};
+        std::vector<std::thread> writers;
+        for (int i = 0; i < 4; ++i)
+            writers.emplace_back([&, i] {
+                while (run) {
+                    GameClient d(*port, ServerFixture::HASH_KEY, "KILL-" + std::to_string(i));
+                    auto a = d.registerAccount();
+                    if (!a.result) continue;
+                    std::lock_guard lock(mutex);
+                    answeredTokens.push_back(d.token);
+                }
+            });
+        while (true) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::lock_guard lock(mutex);
+            if (answeredTokens.size() >= 20) break;
+        }
+        p.signal(SIGKILL);
+        EXPECT_EQ(p.wait(), 128 + SIGKILL);
+        run = false;
+        for (auto& w : writers) w.join();
+    }
+    {
+        server::Database check(db);
+        server::Database::Statement st(check, "PRAGMA integrity_check");
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.text(0), "ok");
+    }
+    server::QuizServer::Options options;
+    options.database = db;
+    server::QuizServer restarted(ServerFixture::testSettings(), options);
+    int port = restarted.start();
+    ASSERT_GT(port, 0);
+    for (const std::string& token : answeredTokens) {
+        GameClient d(port, ServerFixture::HASH_KEY);
+        d.token = token;
+        EXPECT_TRUE(d.loginWithToken().result) << "an account whose registration was answered is kept";
+    }
+}
+
+class RestartTest : public ServerFixture {
+protected:
+    TempFolder folder;
+};
+
+TEST_F(RestartTest, AccountsSessionsAndUsedOrdersOutliveARestart) {
+    std::string db = folder.file("accounts.db");
+    startServer(db);
+    GameClient d = loggedIn();
+    ASSERT_TRUE(d.setName("Keeper").result);
+    ASSERT_TRUE(d.bind(GAME_ID).result);
+    ASSERT_TRUE(
+        d.send("purchase_complete", GameClient::object({{"product_id", "1"}, {"order_id", "GPA.1"}})).result);
+
+    startServer(db);
+    d.port = port;
+    auto info = d.getInfo();
+    ASSERT_TRUE(info.result) << "the session is kept too: " << info.body;
+    EXPECT_EQ(info.userInfo().find("name")->asString(), "Keeper");
+    EXPECT_EQ(info.userInfo().find("network_id")->asString(), GAME_ID);
+    EXPECT_EQ(info.userInfo().find("diamond")->asInt(), 60);
+    auto repeat =
+        d.send("purchase_complete", GameClient::object({{"product_id", "1"}, {"order_id", "GPA.1"}}));
+    EXPECT_EQ(repeat.userInfo().find("diamond")->asInt(), 60) << "the order stays used";
+    EXPECT_EQ(device("NEXT").registerAccount().userInfo().find("uid")->asString(), "10002");
+}
+
+} // namespace
+} // namespace quiz::test

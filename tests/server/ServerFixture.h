@@ -1,0 +1,44 @@
+// A local game server in this process on a free loopback port, with the test controls on, an in-memory
+// database, the vectors' hash key and the heart rules 5 hearts / 600 s.
+#pragma once
+
+#include "apps/server/QuizServer.h"
+#include "tests/server/GameClient.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace quiz::test {
+
+class ServerFixture : public ::testing::Test {
+public:
+    static constexpr const char* HASH_KEY = "TESTKEY0123456789abcdefABCDEF012";
+    static constexpr const char* VIP_SKU = "numarill.vip.test";
+    static constexpr const char* GAME_ID = "TamberlynTester01";
+
+    static server::ServerSettings testSettings();
+
+protected:
+    void SetUp() override { startServer(":memory:"); }
+    void TearDown() override { server.reset(); }
+
+    void startServer(const std::string& database);
+
+    GameClient device(const std::string& deviceId = "DESKTOP-DEV-0001") {
+        return GameClient(port, HASH_KEY, deviceId);
+    }
+    // A device that has registered and logged in with its token.
+    GameClient loggedIn(const std::string& deviceId = "DESKTOP-DEV-0001");
+
+    // A test control over HTTP: the decoded JSON answer (null when it is none), status in `status`.
+    eng::Json control(const std::string& method, const std::string& path,
+                      const eng::Json& body = eng::Json::object(), int* status = nullptr);
+    // Every account the server holds (uids from 10001 on), as one comparable text.
+    std::string accountsSnapshot();
+
+    std::unique_ptr<server::QuizServer> server;
+    int port = -1;
+};
+
+} // namespace quiz::test
