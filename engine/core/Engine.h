@@ -20,6 +20,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -119,6 +121,13 @@ public:
     const EngineConfig& config() const { return config_; }
     void setDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
 
+    // Per-engine state of the libraries above the core (audio backend, clip cache, font metrics): made
+    // on first use, or installed by the program before the first scene; gone with the engine.
+    template <class T>
+    T& service();
+    template <class T>
+    void setService(std::shared_ptr<T> service);
+
     Entity* lookup(EntityId id) const;
 
     // Internal: used by objects and components.
@@ -197,6 +206,7 @@ private:
     std::string sceneName_;
     std::function<void()> drawHook_;
     double pacedStart_ = -1;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 };
 
 template <class T>
@@ -214,6 +224,18 @@ T* Engine::findFirst() const {
         if (!c->destroyed())
             if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
+}
+
+template <class T>
+T& Engine::service() {
+    std::shared_ptr<void>& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+}
+
+template <class T>
+void Engine::setService(std::shared_ptr<T> service) {
+    services_[std::type_index(typeid(T))] = std::move(service);
 }
 
 template <class T, class... Args>

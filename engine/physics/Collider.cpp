@@ -1,0 +1,24 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Object.h"
+#include "engine/scene/FieldVisitor.h"
+
+namespace eng {
+
+bool Collider::raycast(const Ray& ray, float maxDistance, Hit* hit) const {
+    if (!enabled() || destroyed() || !object().activeInHierarchy()) return false;
+    if (glm::length(ray.direction) < 1e-12f || !(maxDistance >= 0)) return false;
+    Ray unit = ray;
+    unit.direction = glm::normalize(ray.direction);
+    Hit found;
+    if (!intersect(unit, maxDistance, found)) return false;
+    if (hit) *hit = found;
+    return true;
+}
+
+void Collider::visitFields(FieldVisitor& v) {
+    Super::visitFields(v);
+    v("isTrigger", isTrigger);
+}
+
+} // namespace eng

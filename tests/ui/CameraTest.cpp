@@ -1,0 +1,105 @@
+// Cameras: the conversions between world, screen and viewport, rays into box colliders, the main
+// camera.
+#include "engine/render/Camera.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace quiz::test {
+namespace {
+
+using eng::Vec3;
+
+struct CameraCase {
+    const char* name;
+    bool orthographic;
+    Vec3 position;
+    Vec3 euler;
+    eng::Rect viewport;
+};
+
+class CameraRoundTrip : public EngineFixture, public ::testing::WithParamInterface<CameraCase> {
+protected:
+    eng::Camera* make(const CameraCase& c) {
+        eng::Object* o = e().createObject("Cam");
+        o->transform().setLocalPosition(c.position);
+        o->transform().setLocalEulerAngles(c.euler);
+        auto* cam = o->addComponent<eng::Camera>();
+        cam->orthographic = c.orthographic;
+        cam->rect = c.viewport;
+        return cam;
+    }
+};
+
+TEST_P(CameraRoundTrip, WorldToScreenToWorldComesBack) {
+    eng::Camera* cam = make(GetParam());
+    for (Vec3 p : {Vec3(0, 0, 10), Vec3(1.5f, -2, 7), Vec3(-3, 4, 25)}) {
+        const Vec3 world = cam->transform().transformPoint(p); // in front of the camera
+        const Vec3 screen = cam->worldToScreenPoint(world);
+        EXPECT_NEAR(screen.z, p.z, 1e-3);
+        const Vec3 back = cam->screenToWorldPoint(screen);
+        EXPECT_NEAR(glm::length(back - world), 0, 1e-3) << GetParam().name;
+        const Vec3 vp = cam->worldToViewportPoint(world);
+        EXPECT_NEAR(glm::length(cam->viewportToWorldPoint(vp) - world), 0, 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, CameraRoundTrip,
+    ::testing::Values(CameraCase{"Ortho", true, {0, 0, -10}, {0, 0, 0}, {0, 0, 1, 1}},
+                      CameraCase{
+                          "OrthoTurnedInAViewport", true, {3, 1, -5}, {10, 30, 5}, {0.25f, 0.1f, 0.5f, 0.5f}},
+                      CameraCase{"Perspective", false, {0, 0, -10}, {0, 0, 0}, {0, 0, 1, 1}},
+                      CameraCase{"PerspectiveTurned", false, {2, 5, -8}, {20, -40, 0}, {0, 0, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EngineFixture, OrthographicCameraMapsItsViewOntoTheScreen) {
+    auto* cam = e().createObject("Cam")->addComponent<eng::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 640; // half the screen's 1280 pixels
+    EXPECT_FLOAT_EQ(cam->aspect(), 720.0f / 1280.0f);
+    const Vec3 s = cam->worldToScreenPoint({100, -200, 3});
+    EXPECT_NEAR(s.x, 460, 1e-3);
+    EXPECT_NEAR(s.y, 440, 1e-3);
+    EXPECT_NEAR(s.z, 3, 1e-5);
+}
+
+TEST_F(EngineFixture, PerspectiveRayThroughAScreenPointHitsTheBoxThere) {
+    auto* cam = e().createObject("Cam")->addComponent<eng::Camera>();
+    cam->transform().setLocalPosition({0, 1, -10});
+    eng::Object* boxObj = e().createObject("Box");
+    boxObj->transform().setLocalPosition({2, 1, 5});
+    boxObj->transform().setLocalScale({2, 2, 2});
+    auto* box = boxObj->addComponent<eng::BoxCollider>(); // 2 x 2 x 2 in the world, front face at z 4
+
+    const Vec3 screen = cam->worldToScreenPoint({2, 1, 5});
+    const eng::Ray ray = cam->screenPointToRay(screen);
+    eng::Collider::Hit hit;
+    ASSERT_TRUE(box->raycast(ray, 100, &hit));
+    EXPECT_NEAR(hit.point.z, 4, 1e-3);
+    EXPECT_NEAR(hit.point.x, 2 - 2.0f / 15, 1e-3); // where the ray from the eye meets the front face
+    EXPECT_NEAR(hit.distance, glm::length(hit.point - ray.origin), 1e-3);
+
+    EXPECT_FALSE(box->raycast(ray, hit.distance - 0.01f));
+    EXPECT_FALSE(box->raycast(cam->screenPointToRay(cam->worldToScreenPoint({5, 1, 5})), 100));
+    box->setEnabled(false);
+    EXPECT_FALSE(box->raycast(ray, 100));
+}
+
+TEST_F(EngineFixture, MainCameraIsTheFirstEnabledOneFlaggedMain) {
+    auto* plain = e().createObject("Plain")->addComponent<eng::Camera>();
+    auto* first = e().createObject("First")->addComponent<eng::Camera>();
+    auto* second = e().createObject("Second")->addComponent<eng::Camera>();
+    first->isMain = second->isMain = true;
+    EXPECT_EQ(eng::Camera::main(), first);
+    first->setEnabled(false);
+    EXPECT_EQ(eng::Camera::main(), second);
+    second->object().setActive(false);
+    EXPECT_EQ(eng::Camera::main(), nullptr);
+    EXPECT_EQ(eng::Camera::allCameras(), (std::vector<eng::Camera*>{plain}));
+}
+
+} // namespace
+} // namespace quiz::test
