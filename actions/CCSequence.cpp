@@ -1,6 +1,6 @@
 #include "actions/CCSequence.h"
 
-#include "actions/ExtraAction.h"
+#include "actions/ActionFold.h"
 
 std::shared_ptr<CCSequence> CCSequence::createWithTwoActions(Action one, Action two) {
     if (!one || !two) return nullptr;
@@ -20,23 +20,10 @@ std::shared_ptr<CCSequence> CCSequence::create(std::initializer_list<Action> act
 }
 
 std::shared_ptr<CCSequence> CCSequence::createWithVariableList(std::span<const Action> actions) {
-    if (actions.empty() || !actions[0]) return nullptr;
-    Action result = actions[0];
-    bool joined = false;
-    for (size_t i = 1; i < actions.size() && actions[i]; ++i) {
-        result = createWithTwoActions(result, actions[i]);
-        joined = true;
-    }
-    if (!joined) return createWithTwoActions(result, ExtraAction::createExtra());
-    return std::static_pointer_cast<CCSequence>(result);
+    return ActionFold::fold<CCSequence>(actions);
 }
 
-std::shared_ptr<CCSequence> CCSequence::create(const std::vector<Action>& list) {
-    if (list.empty()) return nullptr;
-    for (const Action& a : list)
-        if (!a) return nullptr;
-    return createWithVariableList(list);
-}
+std::shared_ptr<CCSequence> CCSequence::create(const std::vector<Action>& list) { return ActionFold::foldAll<CCSequence>(list); }
 
 void CCSequence::startWithTarget(eng::Object* target) {
     CCActionInterval::startWithTarget(target);

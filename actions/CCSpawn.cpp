@@ -2,7 +2,7 @@
 
 #include "actions/CCDelayTime.h"
 #include "actions/CCSequence.h"
-#include "actions/ExtraAction.h"
+#include "actions/ActionFold.h"
 
 #include <algorithm>
 
@@ -40,23 +40,10 @@ std::shared_ptr<CCSpawn> CCSpawn::create(std::initializer_list<Action> actions) 
 }
 
 std::shared_ptr<CCSpawn> CCSpawn::createWithVariableList(std::span<const Action> actions) {
-    if (actions.empty() || !actions[0]) return nullptr;
-    Action result = actions[0];
-    bool joined = false;
-    for (size_t i = 1; i < actions.size() && actions[i]; ++i) {
-        result = createWithTwoActions(result, actions[i]);
-        joined = true;
-    }
-    if (!joined) return createWithTwoActions(result, ExtraAction::createExtra());
-    return std::static_pointer_cast<CCSpawn>(result);
+    return ActionFold::fold<CCSpawn>(actions);
 }
 
-std::shared_ptr<CCSpawn> CCSpawn::create(const std::vector<Action>& list) {
-    if (list.empty()) return nullptr;
-    for (const Action& a : list)
-        if (!a) return nullptr;
-    return createWithVariableList(list);
-}
+std::shared_ptr<CCSpawn> CCSpawn::create(const std::vector<Action>& list) { return ActionFold::foldAll<CCSpawn>(list); }
 
 void CCSpawn::startWithTarget(eng::Object* target) {
     CCActionInterval::startWithTarget(target);
