@@ -1,0 +1,104 @@
+#include "engine/desktop/Canvas.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace eng {
+
+namespace {
+constexpr int kArcSegments = 6;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// One corner's arc: centre c, from angle a0 over a quarter turn, in the quad's own (s, t) frame.
+void arc(std::vector<Vec2>& out, Vec2 c, float r, float a0) {
+    for (int i = 0; i <= kArcSegments; ++i) {
+        const float a = a0 + static_cast<float>(i) / kArcSegments * 0.5f * glm::pi<float>();
+        out.push_back(c + r * Vec2(std::cos(a), std::sin(a)));
+    }
+}
+} // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer, Letterbox letterbox) : renderer_(renderer), letterbox_(letterbox) {}
+
+void Canvas::clearWindow() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Canvas::fillRect(Rect d, Color color) {
+    const Vec2 pts[4] = {
+        {d.x, d.y}, {d.x, d.y + d.height}, {d.x + d.width, d.y + d.height}, {d.x + d.width, d.y}};
+    fillPolygon(pts, color);
+}
+
+void Canvas::fillPolygon(std::span<const Vec2> design, Color color) { geometry(nullptr, design, {}, color); }
+
+void Canvas::fillRoundedQuad(const Quad& q, float radius, Color color) {
+    const Vec2 u = q[3] - q[0], v = q[1] - q[0];
+    const float w = glm::length(u), h = glm::length(v);
+    if (w <= 0 || h <= 0) return;
+    const float r = std::min({radius, w * 0.5f, h * 0.5f});
+    if (r < 0.5f) {
+        fillPolygon(q, color);
+        return;
+    }
+    std::vector<Vec2> local;
+    local.push_back({w * 0.5f, h * 0.5f});
+    const float pi = glm::pi<float>();
+    arc(local, {w - r, r}, r, -0.5f * pi);
+    arc(local, {w - r, h - r}, r, 0);
+    arc(local, {r, h - r}, r, 0.5f * pi);
+    arc(local, {r, r}, r, pi);
+    local.push_back(local[1]);
+    std::vector<Vec2> design;
+    design.reserve(local.size());
+    for (const Vec2 p : local) design.push_back(q[0] + u * (p.x / w) + v * (p.y / h));
+    fillPolygon(design, color);
+}
+
+void Canvas::drawTexture(SDL_Texture* texture, const Quad& corners, const Quad& uv, Color tint) {
+    if (texture) geometry(texture, corners, uv, tint);
+}
+
+void Canvas::geometry(SDL_Texture* texture, std::span<const Vec2> design, std::span<const Vec2> uv,
+                      Color color) {
+    if (design.size() < 3 || color.a <= 0) return;
+    const SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(design.size());
+    for (size_t i = 0; i < design.size(); ++i) {
+        const Vec2 p = letterbox_.toWindow(design[i]);
+        const Vec2 t = i < uv.size() ? uv[i] : Vec2(0, 0);
+        vertices.push_back({{p.x, p.y}, c, {t.x, t.y}});
+    }
+    std::vector<int> indices;
+    indices.reserve((design.size() - 2) * 3);
+    for (int i = 1; i + 1 < static_cast<int>(design.size()); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+std::array<int, 4> Canvas::windowRect(Rect d) const {
+    const Vec2 a = letterbox_.toWindow({d.x, d.y + d.height}), b = letterbox_.toWindow({d.x + d.width, d.y});
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))),
+              y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))),
+              y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Canvas::setClip(std::optional<Rect> design) {
+    const Vec2 size = letterbox_.designSize();
+    const auto r = windowRect(design.value_or(Rect{0, 0, size.x, size.y}));
+    const SDL_Rect rect{r[0], r[1], std::max(r[2], 0), std::max(r[3], 0)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+} // namespace eng

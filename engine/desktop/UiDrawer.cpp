@@ -1,0 +1,119 @@
+#include "engine/desktop/UiDrawer.h"
+
+#include "engine/desktop/FillShape.h"
+#include "engine/desktop/SpritePalette.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
+#include "engine/ui/UIRoot.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+constexpr float kCornerRadius = 14; // design pixels, at most a quarter of the shorter side
+
+Vec2 toScreen(const Camera& camera, Vec3 world) { return Vec2(camera.worldToScreenPoint(world)); }
+
+Rect intersect(Rect a, Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+Rect bounds(const Canvas::Quad& q) {
+    Vec2 lo = q[0], hi = q[0];
+    for (const Vec2 p : q) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+float radiusFor(const Canvas::Quad& q) {
+    const float shorter = std::min(glm::length(q[3] - q[0]), glm::length(q[1] - q[0]));
+    return std::min(kCornerRadius, shorter * 0.25f);
+}
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+} // namespace
+
+void UiDrawer::draw(Canvas& canvas, const Camera& camera, const ui::UIRoot& root) {
+    for (ui::Widget* w : root.drawList()) {
+        const Rect clip = clipFor(*w, camera);
+        if (clip.width <= 0 || clip.height <= 0) continue;
+        canvas.setClip(clip);
+        if (const auto* sprite = dynamic_cast<const ui::Sprite*>(w))
+            drawSprite(canvas, camera, *sprite);
+        else if (const auto* label = dynamic_cast<const ui::Label*>(w))
+            drawLabel(canvas, camera, *label);
+        else if (const auto* texture = dynamic_cast<const ui::TextureWidget*>(w))
+            drawTexture(canvas, camera, *texture);
+    }
+}
+
+Rect UiDrawer::clipFor(const ui::Widget& widget, const Camera& camera) {
+    Rect clip = camera.pixelRect();
+    for (const ui::Panel* p = widget.panel(); p;) {
+        if (p->hasClipping()) {
+            const auto corners = p->worldClipCorners();
+            const Canvas::Quad q{toScreen(camera, corners[0]), toScreen(camera, corners[1]),
+                                 toScreen(camera, corners[2]), toScreen(camera, corners[3])};
+            clip = intersect(clip, bounds(q));
+        }
+        const Object* parent = p->object().parent();
+        p = parent ? parent->getComponentInParent<ui::Panel>() : nullptr;
+    }
+    return clip;
+}
+
+Color UiDrawer::drawColor(const ui::Widget& widget) {
+    Color c = widget.color();
+    c.a = widget.finalAlpha();
+    return c;
+}
+
+Canvas::Quad UiDrawer::screenQuad(const Camera& camera, const ui::Widget& widget) {
+    const auto corners = widget.worldCorners();
+    return {toScreen(camera, corners[0]), toScreen(camera, corners[1]), toScreen(camera, corners[2]),
+            toScreen(camera, corners[3])};
+}
+
+void UiDrawer::drawSprite(Canvas& canvas, const Camera& camera, const ui::Sprite& sprite) {
+    const Canvas::Quad quad = screenQuad(camera, sprite);
+    const Color color = times(SpritePalette::colorOf(sprite.spriteName()), drawColor(sprite));
+    if (sprite.type() != ui::Sprite::Type::Filled) {
+        canvas.fillRoundedQuad(quad, radiusFor(quad), color);
+        return;
+    }
+    const std::vector<Vec2> fill =
+        FillShape::of(quad, sprite.fillDirection(), sprite.fillAmount(), sprite.invert());
+    const bool bar = sprite.fillDirection() == ui::Sprite::FillDirection::Horizontal ||
+                     sprite.fillDirection() == ui::Sprite::FillDirection::Vertical;
+    if (bar && fill.size() == 4)
+        canvas.fillRoundedQuad({fill[0], fill[1], fill[2], fill[3]}, radiusFor(quad), color);
+    else
+        canvas.fillPolygon(fill, color);
+}
+
+void UiDrawer::drawTexture(Canvas& canvas, const Camera& camera, const ui::TextureWidget& widget) {
+    Texture* picture = widget.mainTexture();
+    if (!picture) return;
+    const Rect uv = widget.uvRect();
+    canvas.drawTexture(textures_.get(*picture), screenQuad(camera, widget),
+                       {Vec2(uv.x, uv.y), Vec2(uv.x, uv.y + uv.height),
+                        Vec2(uv.x + uv.width, uv.y + uv.height), Vec2(uv.x + uv.width, uv.y)},
+                       drawColor(widget));
+}
+
+void UiDrawer::drawLabel(Canvas& canvas, const Camera& camera, const ui::Label& label) {
+    const Transform& t = label.transform();
+    text_.draw(
+        canvas, label, [&](Vec3 local) { return toScreen(camera, t.transformPoint(local)); },
+        drawColor(label));
+}
+
+} // namespace eng

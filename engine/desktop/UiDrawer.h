@@ -1,0 +1,49 @@
+// Draws a UI tree as one camera sees it, in the tree's drawing order: sprites as rounded rectangles
+// in their sprite name's colour times their own (filled sprites show their fill), texture widgets
+// with their picture, labels through the text painter; each inside its clipping panels.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/desktop/Canvas.h"
+#include "engine/desktop/TextPainter.h"
+#include "engine/desktop/TextureCache.h"
+
+#include <optional>
+
+namespace eng {
+class Camera;
+}
+
+namespace ui {
+class UIRoot;
+class Widget;
+class Sprite;
+class TextureWidget;
+class Label;
+} // namespace ui
+
+namespace eng {
+
+class UiDrawer {
+public:
+    UiDrawer(TextPainter& text, TextureCache& textures) : text_(text), textures_(textures) {}
+
+    void draw(Canvas& canvas, const Camera& camera, const ui::UIRoot& root);
+
+    // The design-screen rectangle a widget may draw in: the camera's viewport cut by every clipping
+    // panel above the widget; empty (zero size) when nothing of it can show.
+    static Rect clipFor(const ui::Widget& widget, const Camera& camera);
+    // The colour a widget is drawn with: its own, with the alpha of the whole tree above it.
+    static Color drawColor(const ui::Widget& widget);
+
+private:
+    void drawSprite(Canvas& canvas, const Camera& camera, const ui::Sprite& sprite);
+    void drawTexture(Canvas& canvas, const Camera& camera, const ui::TextureWidget& widget);
+    void drawLabel(Canvas& canvas, const Camera& camera, const ui::Label& label);
+    static Canvas::Quad screenQuad(const Camera& camera, const ui::Widget& widget);
+
+    TextPainter& text_;
+    TextureCache& textures_;
+};
+
+} // namespace eng
