@@ -77,6 +77,7 @@ void CCRepeat::update(float t) {
     // The last one is not restarted, so that nothing plays past the end.
     while (t > m_fNextDt && m_uTotal + 1 < m_uTimes) {
         m_pInnerAction->update(1);
+        if (!getTarget()) return; // stopped by a call inside the repetition
         ++m_uTotal;
         restartInner();
         m_fNextDt += part;

@@ -58,6 +58,8 @@ void CCSequence::update(float t) {
         found = 1;
         newT = m_split == 1 ? 1 : (t - m_split) / (1 - m_split);
         if (m_last == -1 || m_last == 0) finishFirst();
+        // A call in the first part may have stopped this sequence: nothing after it may fire.
+        if (!getTarget()) return;
     }
     CCFiniteTimeAction& child = *m_pActions[static_cast<size_t>(found)];
     if (found == m_last && child.isDone()) return;

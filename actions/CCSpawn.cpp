@@ -59,6 +59,7 @@ void CCSpawn::stop() {
 
 void CCSpawn::update(float t) {
     m_pOne->update(t);
+    if (!getTarget()) return; // stopped by a call in the first part
     m_pTwo->update(t);
 }
 

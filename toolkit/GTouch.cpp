@@ -35,7 +35,9 @@ void GTouch::resetState() {
     touchState = TOUCH_NONE;
     touchStateTemp = TOUCH_NONE;
     // Pointers seen before a disable are not inside any more: the area was not fed their release.
+    // Nor is their press: a finger held through a hide and show must not click on release.
     pointerList.clear();
+    pressTimeCount = -1;
 }
 
 void GTouch::awake() { resetState(); }

@@ -2,12 +2,16 @@
 #include "actions/CCCallFunc.h"
 #include "actions/CCDestroy.h"
 #include "actions/CCScaleTo.h"
+#include "actions/CCRepeat.h"
 #include "actions/CCSequence.h"
+#include "actions/CCSpawn.h"
 #include "actions/CCSetActive.h"
 #include "actions/CocosAction.h"
 #include "tests/actions/ActionProbe.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -54,6 +58,56 @@ TEST_F(InstantTest, CallToADestroyedReceiverDoesNothingAndTheSequenceGoesOn) {
     e().destroy(gone);
     passes(5);
     EXPECT_EQ(calls, (Calls{"kept.ping"}));
+}
+
+// Stops every action of one target when called, as a screen does when its button is pressed.
+class Stopper : public eng::Component {
+    ENG_COMPONENT(Stopper, eng::Component)
+public:
+    eng::Ref<eng::Object> target;
+    std::vector<std::string>* calls = nullptr;
+    static void bindMethods(eng::ClassInfo& c) { c.bind("stopAll", &Stopper::stopAll); }
+    void stopAll() {
+        calls->push_back("stop");
+        CocosAction::StopAllActions(target.get());
+    }
+};
+
+TEST_F(InstantTest, CallThatStopsItsSequenceFiresNothingAfterIt) {
+    eng::Object* r = &receiver()->object();
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<CCFiniteTimeAction>(eng::Object*, eng::Object*)> make;
+    };
+    const Case cases[] = {
+        {"sequence",
+         [](eng::Object* stopper, eng::Object* rec) {
+             return CCSequence::create({ProbeAction::create(0.2f), CCCallFunc::create(stopper, "stopAll"),
+                                        CCCallFunc::create(rec, "ping")});
+         }},
+        {"spawn",
+         [](eng::Object* stopper, eng::Object* rec) {
+             return CCSpawn::create({CCCallFunc::create(stopper, "stopAll"), CCCallFunc::create(rec, "ping")});
+         }},
+        {"repeat",
+         [](eng::Object* stopper, eng::Object* rec) {
+             return CCRepeat::create(
+                 CCSequence::create({CCCallFunc::create(stopper, "stopAll"), CCCallFunc::create(rec, "pong")}),
+                 3);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        eng::Object* target = object("target");
+        auto* stopper = object("stopper")->addComponent<Stopper>();
+        stopper->target = target;
+        stopper->calls = &calls;
+        CocosAction::RunAction(target, c.make(&stopper->object(), r));
+        passes(6);
+        EXPECT_EQ(calls, (Calls{"stop"}));
+        EXPECT_EQ(CocosAction::NumberOfRunningActions(target), 0);
+    }
 }
 
 TEST_F(InstantTest, DestroyOfItsOwnTargetEndsTheSequenceAtTheNextPass) {

@@ -490,6 +490,31 @@ TEST_F(TouchFixture, AnAreaThatIsDisabledOrInactiveIsNotFedAndForgetsItsPointers
     EXPECT_EQ(messages->take(), "");
 }
 
+TEST_F(TouchFixture, AFingerHeldWhileTheAreaWasSwitchedOffGivesNoClick) {
+    for (const PlatformKind kind : {PlatformKind::Android, PlatformKind::Other}) {
+        SCOPED_TRACE(kind == PlatformKind::Android ? "touch" : "mouse");
+        start(kind);
+        GTouch* t = area("Area", {0, 0, 0}, {100, 100});
+        settle();
+        press({0, 0});
+        frame();
+        ASSERT_EQ(t->getState(), GTouch::TOUCH_PRESS);
+        t->object().setActive(false); // hidden and shown again while the finger stays down
+        frame();
+        t->object().setActive(true);
+        frames(2);
+        EXPECT_EQ(t->getTimeSincePressed(), -1) << "the press was not seen by the area as it is now";
+        messages->take();
+        release();
+        frame();
+        EXPECT_EQ(t->getState(), GTouch::TOUCH_RELEASE);
+        EXPECT_EQ(messages->take(), "release");
+        frame();
+        EXPECT_EQ(t->getState(), GTouch::TOUCH_NONE);
+        engine.reset();
+    }
+}
+
 TEST_F(TouchFixture, EachSceneHasItsOwnCollectorAndAKeptAreaIsFedInTheNext) {
     eng::SceneRegistry::addScene("TouchTestNext", [](eng::Engine&) {});
     start(PlatformKind::Android);
