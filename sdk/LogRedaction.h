@@ -15,6 +15,6 @@ public:
     static std::string mask(std::string_view secret);
     // A copy with every secret value masked, at any depth.
     static eng::Json redact(const eng::Json& value);
-    // JSON text with its secrets masked; text that is no JSON is returned as it is.
+    // JSON text with its secrets masked; in text that is no JSON, the quoted values of secret keys.
     static std::string redactText(std::string_view text);
 };

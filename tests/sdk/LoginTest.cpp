@@ -484,4 +484,31 @@ TEST_F(LoginTest, DebugLogNeverHoldsTokensIdsOrTheHash) {
     }
 }
 
+TEST_F(LoginTest, DebugLogMasksSecretsInTextThatIsNoJson) {
+    // A record or an answer cut short is no JSON, yet holds a token; so may a payload inside an answer.
+    const std::string token = "tok-secret-123456";
+    struct Case {
+        const char* why;
+        std::string record;
+        std::string registerAnswer;
+    } cases[] = {
+        {"stored record cut short", R"({"gameToken":")" + token, success(json(R"({"token":"tok-1"})"))},
+        {"answer cut short", "",
+         R"({"result":true,"payload":"{\"token\":\")" + token + R"(\",\"user_info\":{)"},
+        {"payload cut short", "", R"({"result":true,"payload":"{\"token\":\")" + token + R"(\",\"user"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        start(eng::PlatformKind::Other);
+        if (!c.record.empty()) e().prefs().setString("Tamberlyn2", c.record);
+        init();
+        answer("user_register", c.registerAnswer);
+        login();
+        frames(2);
+        for (const std::string& line : e().log().lines())
+            EXPECT_EQ(line.find(token), std::string::npos) << line;
+        EXPECT_TRUE(e().log().contains("tok-\xE2\x80\xA6")); // still logged, cut to its first characters
+    }
+}
+
 } // namespace
