@@ -41,6 +41,7 @@ Entity* resolveEntity(uint64_t engineSerial, EntityId id) {
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)), serial_(++g_serials), previous_(g_current), random_(config_.seed) {
+    if (previous_) previous_->next_ = this;
     g_current = this;
     Log::setCurrent(&log_);
     platform_.kind = config_.platform;
@@ -63,10 +64,11 @@ Engine::~Engine() {
     behaviours_.clear();
     objects_.clear();
     assets_.clear();
-    if (g_current == this) {
-        g_current = previous_;
-        Log::setCurrent(previous_ ? &previous_->log_ : nullptr);
-    }
+    // Engines may end in any order: unlink this one so that no other keeps a pointer to it.
+    if (next_) next_->previous_ = previous_;
+    if (previous_) previous_->next_ = next_;
+    if (g_current == this) g_current = previous_;
+    if (&Log::current() == &log_) Log::setCurrent(g_current ? &g_current->log_ : nullptr);
 }
 
 Engine& Engine::current() {
@@ -116,6 +118,7 @@ Object* Engine::createObject(std::string name, Object* parent) {
     adopt(raw);
     objects_.push_back(std::move(obj));
     if (parent) raw->setParent(parent);
+    if (parent && parent->destroyed_) markDestroy(raw); // made by a hook of a dying tree: goes with it
     if (batchDepth_ > 0) batch_.push_back(raw);
     return raw;
 }
@@ -123,6 +126,10 @@ Object* Engine::createObject(std::string name, Object* parent) {
 void Engine::registerComponent(Component* c) {
     adopt(c);
     behaviours_.push_back(c);
+    if (c->object().destroyed_) {
+        c->destroyed_ = true; // added by a hook of a dying object: goes with it, never wakes
+        return;
+    }
     if (batchDepth_ == 0 && c->object().activeInHierarchy()) wakeComponents(&c->object());
 }
 
@@ -306,10 +313,12 @@ void Engine::step(float dt) {
     Log::setCurrent(&log_);
     if (config_.paced && pacedStart_ < 0) pacedStart_ = wallNow() - clock_.realtimeSinceStartup;
     clock_.advance(dt < 0 ? 0 : dt);
+    // Components made from here on (by outside messages, web completions, fixed steps) start next frame.
+    const size_t existing = behaviours_.size();
     input_.beginFrame();
     deliverOutside();
     fixedPhase();
-    startPhase();
+    startPhase(existing);
     updatePhase(false);
     routinePhase();
     updatePhase(true);
@@ -382,9 +391,8 @@ void Engine::fixedPhase() {
     if (guard >= 50) fixedAccumulator_ = 0; // a huge frame: do not spiral
 }
 
-void Engine::startPhase() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
+void Engine::startPhase(size_t existing) {
+    for (size_t i = 0; i < existing; ++i) {
         Component* c = behaviours_[i];
         if (c->awoken_ && !c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) {
             c->started_ = true;
@@ -463,13 +471,15 @@ void Engine::markDestroy(Object* o) {
 void Engine::finishDestroy(Object* o) {
     // Children first, then the object's own components: disable, then destroy hooks.
     for (size_t i = 0; i < o->children_.size(); ++i) finishDestroy(o->children_[i]);
-    for (auto& c : o->components_) {
+    // Index loop: a hook may add components.
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
         if (c->enabledHookRan_) {
             c->enabledHookRan_ = false;
             c->onDisable();
         }
         if (c->awoken_) c->onDestroy();
-        release(c.get());
+        release(c);
     }
     release(o);
 }
@@ -497,9 +507,16 @@ void Engine::destroyPhase() {
             markDestroy(o);
             roots.push_back(o);
         }
+        // A root whose ancestor goes too is finished with that ancestor's tree, not twice.
+        std::erase_if(roots, [](Object* o) { return o->parent_ && o->parent_->destroyed_; });
         for (Object* o : roots) finishDestroy(o);
         for (Object* o : roots) o->detachFromParent();
-        // Free what was destroyed.
+        // Free what was destroyed, with whatever the hooks made inside the dying trees.
+        for (const auto& o : objects_)
+            if (o->destroyed_) {
+                for (const auto& c : o->components_) release(c.get());
+                release(o.get());
+            }
         std::erase_if(behaviours_, [](Component* c) { return c->destroyed_; });
         for (auto& o : objects_)
             if (!o->destroyed_) std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });

@@ -166,7 +166,7 @@ private:
     void disableSubtree(Object* o);
     void deliverOutside();
     void fixedPhase();
-    void startPhase();
+    void startPhase(size_t existing);
     void updatePhase(bool late);
     void routinePhase();
     void destroyPhase();
@@ -178,6 +178,7 @@ private:
     EngineConfig config_;
     uint64_t serial_;
     Engine* previous_;
+    Engine* next_ = nullptr; // the engine made after this one, while both live
     Log log_;
     Clock clock_;
     Random random_;

@@ -36,7 +36,9 @@ void Object::detachFromParent() {
 }
 
 void Object::setParent(Object* parent, bool keepWorld) {
-    if (parent == parent_ || parent == this || (parent && parent->isChildOf(this))) return;
+    // A parent that is being destroyed is freed at the end of this phase: nothing may move under it.
+    if (parent == parent_ || parent == this || (parent && (parent->destroyed_ || parent->isChildOf(this))))
+        return;
     const bool was = activeInHierarchy();
     const Vec3 worldPos = transform_.position();
     const Quat worldRot = transform_.rotation();

@@ -98,6 +98,7 @@ void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
     const Vec3 f = glm::normalize(dir);
     Vec3 r = glm::cross(worldUp, f);
     if (glm::length(r) < 1e-6f) r = glm::cross(Vec3(0, 0, 1), f);
+    if (glm::length(r) < 1e-6f) r = glm::cross(Vec3(1, 0, 0), f); // up and f both along z
     r = glm::normalize(r);
     const Vec3 u = glm::cross(f, r);
     setRotation(glm::quat_cast(glm::mat3(r, u, f)));

@@ -93,8 +93,9 @@ Ray Camera::viewportPointToRay(Vec3 vp) const {
     const Axes a = axesOf(transform());
     const Vec3 origin = viewportToWorldPoint({vp.x, vp.y, nearClipPlane});
     if (orthographic) return {origin, a.forward};
-    const Vec3 dir = origin - a.position;
-    return {origin, glm::length(dir) > 0 ? glm::normalize(dir) : a.forward};
+    // Through the point at depth 1: the near plane may sit at the eye.
+    const Vec3 dir = viewportToWorldPoint({vp.x, vp.y, 1}) - a.position;
+    return {origin, glm::normalize(dir)};
 }
 
 Ray Camera::screenPointToRay(Vec3 screen) const { return viewportPointToRay(screenToViewportPoint(screen)); }

@@ -49,7 +49,7 @@ Texture* Texture::decode(Engine& engine, std::span<const uint8_t> bytes, const L
     int w = 0, h = 0, comp = 0;
     // Read the header first, so that a picture over the limits is never expanded in memory.
     if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &comp)) return nullptr;
-    if (w <= 0 || h <= 0 || w > limits.maxWidth || h > limits.maxHeight) {
+    if (!validSize(w, h) || w > limits.maxWidth || h > limits.maxHeight) {
         Log::write("Texture: picture of " + std::to_string(w) + " x " + std::to_string(h) +
                    " is over the limit");
         return nullptr;

@@ -98,7 +98,8 @@ void Tweener::update() {
     factor_ += forward_ ? step : -step;
     switch (style) {
     case Style::Once:
-        if (factor_ >= 1 || factor_ <= 0) return finish();
+        // Only the end it heads for: at its start with no time passing it has not finished.
+        if (forward_ ? factor_ >= 1 : factor_ <= 0) return finish();
         break;
     case Style::Loop:
         factor_ -= std::floor(factor_);

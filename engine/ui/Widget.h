@@ -52,7 +52,10 @@ public:
     int depth() const { return depth_; }
     void setDepth(int depth) { depth_ = depth; }
     Pivot pivot() const { return pivot_; }
-    void setPivot(Pivot pivot) { pivot_ = pivot; }
+    void setPivot(Pivot pivot) {
+        pivot_ = pivot;
+        if (autoResizeBoxCollider_) resizeCollider(); // the rectangle moved around the pivot
+    }
     // The pivot as fractions of the size from the bottom-left: (0.5, 0.5) for Center.
     eng::Vec2 pivotOffset() const;
 

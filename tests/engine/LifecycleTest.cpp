@@ -200,4 +200,67 @@ TEST_F(LifecycleTest, DestroyRunsDisableThenDestroyAtFrameEnd) {
     EXPECT_EQ(take(), (Trace{"t.update", "t.late", "t.disable", "t.destroy"}));
 }
 
+// Adds a tracer when told to from outside, that is in the frame's second phase.
+class Spawner : public eng::Component {
+    ENG_COMPONENT(Spawner, eng::Component)
+public:
+    static void bindMethods(eng::ClassInfo& c) { c.bind("spawn", &Spawner::spawn); }
+    void spawn(std::string tag) { addTracer(&object(), std::move(tag)); }
+};
+
+TEST_F(LifecycleTest, ComponentCreatedBeforeTheStartPhaseStillStartsNextFrame) {
+    e().createObject("spawner")->addComponent<Spawner>();
+    frame();
+    e().postToNamed("spawner", "spawn", std::string("n"));
+    frame(); // the message adds it before the start phase (the tag is set after awake)
+    EXPECT_EQ(take(), (Trace{"t.awake", "t.enable"}));
+    frame();
+    EXPECT_EQ(take(), (Trace{"n.start", "n.update", "n.late"}));
+}
+
+// Leaves something behind under its own object while that object goes.
+class Mourner : public eng::Component {
+    ENG_COMPONENT(Mourner, eng::Component)
+public:
+    eng::Ref<eng::Object> adopt; // a live object it tries to take along
+
+protected:
+    void onDestroy() override {
+        eng::Object* late = engine().createObject("late", &object());
+        addTracer(late, "late");
+        addTracer(&object(), "own");
+        if (adopt) adopt->setParent(&object());
+    }
+};
+
+TEST_F(LifecycleTest, WhatADestroyHookAddsToItsDyingObjectGoesWithIt) {
+    eng::Object* o = e().createObject("o");
+    eng::Object* bystander = e().createObject("bystander");
+    o->addComponent<Mourner>()->adopt = bystander;
+    frame();
+    e().destroy(o);
+    frame();
+    EXPECT_EQ(e().find("late"), nullptr);
+    EXPECT_EQ(bystander->parent(), nullptr); // a live object is not put under a dying one
+    EXPECT_TRUE(e().findAll<Tracer>().empty());
+    frames(2); // nothing left points at the freed object
+    take();
+}
+
+TEST_F(LifecycleTest, ChildDestroyedBeforeItsParentInOneFrameGetsEachHookOnce) {
+    eng::Object* parent = e().createObject("p");
+    eng::Object* child = e().createObject("c", parent);
+    addTracer(parent, "p");
+    addTracer(child, "c");
+    frame();
+    take();
+    e().destroy(child);
+    e().destroy(parent);
+    e().step(0);
+    EXPECT_EQ(take(), (Trace{"p.update", "c.update", "p.late", "c.late", "c.disable", "c.destroy",
+                             "p.disable", "p.destroy"}));
+    EXPECT_EQ(e().find("c"), nullptr);
+    EXPECT_EQ(e().find("p"), nullptr);
+}
+
 } // namespace

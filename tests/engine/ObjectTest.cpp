@@ -89,6 +89,18 @@ TEST_F(ObjectTest, ReferencesReadMissingUnderAnotherEngine) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(ObjectTest, EnginesEndedOutOfOrderLeaveTheLiveOneCurrent) {
+    auto a = std::make_unique<eng::Engine>(quiz::test::headlessConfig());
+    auto b = std::make_unique<eng::Engine>(quiz::test::headlessConfig());
+    a->step(0.01f); // lines now go to its log
+    a.reset();
+    EXPECT_EQ(eng::Engine::currentOrNull(), b.get());
+    eng::Log::write("after a");
+    EXPECT_TRUE(b->log().contains("after a"));
+    b.reset();
+    EXPECT_EQ(eng::Engine::currentOrNull(), &e());
+}
+
 int g_singleton = 0;
 const eng::ResetRegistry::Hook resetSingleton([] { g_singleton = 0; });
 

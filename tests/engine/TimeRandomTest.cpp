@@ -1,6 +1,7 @@
 // Clocks, input snapshot and the random generator.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "engine/core/Engine.h"
@@ -61,6 +62,13 @@ TEST_F(TimeRandomTest, DrawRanges) {
     }
     EXPECT_LT(lo, 0.001f);
     EXPECT_GT(hi, 0.999f);
+    // A span wider than the largest float stays a number inside the range.
+    const float most = std::numeric_limits<float>::max();
+    for (int i = 0; i < 100; ++i) {
+        const float f = r.range(-most, most);
+        ASSERT_GE(f, -most);
+        ASSERT_LE(f, most);
+    }
     // Seeded: the same seed gives the same sequence.
     eng::Random a(42), b(42);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));

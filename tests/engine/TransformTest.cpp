@@ -87,6 +87,10 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
     t.lookAt({5, 0, 0});
     expectVec(t.forward(), {1, 0, 0});
     expectVec(t.up(), {0, 1, 0});
+    // An up along the look direction leaves the roll free, not undefined.
+    t.lookAt({0, 0, 5}, {0, 0, 1});
+    expectVec(t.forward(), {0, 0, 1});
+    EXPECT_NEAR(glm::dot(t.up(), t.forward()), 0, 1e-5);
 }
 
 } // namespace

@@ -86,6 +86,10 @@ TEST_F(EngineFixture, PerspectiveRayThroughAScreenPointHitsTheBoxThere) {
     EXPECT_FALSE(box->raycast(cam->screenPointToRay(cam->worldToScreenPoint({5, 1, 5})), 100));
     box->setEnabled(false);
     EXPECT_FALSE(box->raycast(ray, 100));
+    // With the near plane at the eye the ray still goes through the screen point.
+    box->setEnabled(true);
+    cam->nearClipPlane = 0;
+    EXPECT_TRUE(box->raycast(cam->screenPointToRay(screen), 100));
 }
 
 TEST_F(EngineFixture, MainCameraIsTheFirstEnabledOneFlaggedMain) {

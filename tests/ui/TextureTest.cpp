@@ -89,6 +89,21 @@ TEST_F(EngineFixture, DataThatIsNoWholePictureDecodesToNone) {
     EXPECT_EQ(Texture::decode(e(), std::span<const uint8_t>()), nullptr);
 }
 
+TEST_F(EngineFixture, PictureWithinWideCapsButOverTheTextureSizeIsRefused) {
+    // 4097 x 4097 grey: each side under the caps given, the whole over what a texture may hold.
+    const int side = 4097;
+    const std::vector<uint8_t> grey(size_t(side) * side, 0);
+    std::vector<uint8_t> bytes;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+            v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        },
+        &bytes, side, side, 1, grey.data(), side);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(Texture::decode(e(), bytes, {64 << 20, 8192, 8192}), nullptr);
+}
+
 TEST_F(EngineFixture, PicturesOverTheCapsAreRefusedBeforeDecoding) {
     const std::vector<uint8_t> bytes = png(8, 4, 4);
     Texture::Limits small;

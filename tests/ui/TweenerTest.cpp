@@ -106,6 +106,11 @@ TEST_F(TweenTest, TimeScaleStopsOnlyTweenersThatHeedIt) {
     frames(30);
     EXPECT_NEAR(realWidget->alpha(), 0.5f, 1e-3);
     EXPECT_FLOAT_EQ(widget->alpha(), 0);
+    // Paused at its start is not its end: it goes on once time runs again.
+    EXPECT_TRUE(scaled->enabled());
+    eng::Time::setTimeScale(1);
+    frames(30);
+    EXPECT_NEAR(widget->alpha(), 0.5f, 1e-3);
 }
 
 TEST_F(TweenTest, ResetToBeginningThenPlayForwardRestarts) {

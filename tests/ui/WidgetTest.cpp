@@ -44,6 +44,8 @@ TEST_F(UiTest, BoxColliderFollowsTheWidgetsSizeAndPivot) {
     w->setDimensions(300, 80);
     EXPECT_EQ(box->size, Vec3(300, 80, 0));
     EXPECT_EQ(box->center, Vec3(150, -40, 0));
+    w->setPivot(ui::Widget::Pivot::Center);
+    EXPECT_EQ(box->center, Vec3(0, 0, 0));
 }
 
 TEST_F(UiTest, ColliderAddedAfterTheWidgetTakesItsSizeBeforeTheFirstPress) {
