@@ -1,7 +1,7 @@
 #include "engine/desktop/TextPainter.h"
 
 #include "engine/ui/FontMetrics.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -51,8 +51,8 @@ void TextPainter::draw(Canvas& canvas, const ui::Label& label, const ToDesign& t
             // Spaced-out text goes character by character, as the label measured it.
             const ui::FontMetrics& metrics = ui::FontMetrics::current(label.engine());
             Vec2 pen = origin;
-            for (const char32_t c : ui::Utf8::decode(text)) {
-                drawText(canvas, ui::Utf8::encode(std::u32string(1, c)), pen, 1.0f / scale, pixelSize,
+            for (const char32_t c : eng::Utf8::decode(text)) {
+                drawText(canvas, eng::Utf8::encode(std::u32string(1, c)), pen, 1.0f / scale, pixelSize,
                          toDesign, color);
                 pen.x += metrics.advance(c, size) + static_cast<float>(label.spacingX());
             }
@@ -76,7 +76,7 @@ void TextPainter::drawBoxes(Canvas& canvas, const ui::Label& label, const std::s
     const ui::FontMetrics& metrics = ui::FontMetrics::current(label.engine());
     const int size = label.printedFontSize();
     float x = origin.x;
-    for (const char32_t c : ui::Utf8::decode(text)) {
+    for (const char32_t c : eng::Utf8::decode(text)) {
         const float advance = metrics.advance(c, size);
         if (c != U' ' && c != U'\u3000') {
             const float x0 = x + advance * 0.1f, x1 = x + advance * 0.9f;

@@ -11,7 +11,6 @@ public:
     float advance(char32_t c, int fontSize) const override;
     float lineHeight(int fontSize) const override;
 
-    static bool isWide(char32_t c);
 };
 
 } // namespace ui

@@ -3,7 +3,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/ui/FixedFontMetrics.h"
 #include "engine/ui/FontMetrics.h"
-#include "engine/ui/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +85,7 @@ Label::Layout Label::lay(const std::u32string& chars, int size, float maxWidth, 
                 endLine(i, i + 1);
                 continue;
             }
-            if (lastSpace != std::u32string::npos && !FixedFontMetrics::isWide(c)) {
+            if (lastSpace != std::u32string::npos && !eng::Utf8::isWide(c)) {
                 // Latin words move whole to the next line; CJK breaks between any two characters.
                 const size_t wordStart = lastSpace + 1;
                 endLine(lastSpace, wordStart);
@@ -110,7 +110,7 @@ Label::Layout Label::lay(const std::u32string& chars, int size, float maxWidth, 
 }
 
 void Label::relayout() {
-    const std::u32string chars = Utf8::decode(text_);
+    const std::u32string chars = eng::Utf8::decode(text_);
     constexpr float kUnbounded = std::numeric_limits<float>::infinity();
     Layout layout;
     int size = fontSize_;
@@ -136,7 +136,7 @@ void Label::relayout() {
     lines_.clear();
     for (const Span& s : layout.spans)
         lines_.push_back(
-            {Utf8::encode(std::u32string_view(chars).substr(s.begin, s.end - s.begin)), s.width});
+            {eng::Utf8::encode(std::u32string_view(chars).substr(s.begin, s.end - s.begin)), s.width});
     printedSize_ = layout.size;
     printedFontSize_ = size;
     overflowCount_ = static_cast<int>(chars.size() - std::min(layout.consumed, chars.size()));

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace eng {
 
 class Utf8 {
 public:
     static std::u32string decode(std::string_view text);
     static std::string encode(std::u32string_view text);
+    // A character that takes a full cell in the fixed metrics (CJK, kana, hangul, full-width forms).
+    static bool isWide(char32_t c);
 };
 
-} // namespace ui
+} // namespace eng
