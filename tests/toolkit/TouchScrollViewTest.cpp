@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScrollBar.h"
+#include "tests/toolkit/NumberedRecords.h"
 #include "tests/ui/UiTest.h"
 #include "toolkit/GTouchScroll.h"
 
@@ -19,17 +20,6 @@ namespace {
 
 using eng::Vec2;
 using eng::Vec3;
-
-struct Numbered : GMenuList::IDataItem {
-    explicit Numbered(int i) : index(i) {}
-    int index;
-};
-
-GMenuList::DataList numbered(int n) {
-    GMenuList::DataList out;
-    for (int i = 0; i < n; ++i) out.push_back(std::make_shared<Numbered>(i));
-    return out;
-}
 
 class TouchRow : public TouchScrollView::ScrollItem {
     ENG_COMPONENT(TouchRow, TouchScrollView::ScrollItem)

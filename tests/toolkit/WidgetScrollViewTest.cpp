@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/DragForwarder.h"
+#include "tests/toolkit/NumberedRecords.h"
 #include "tests/ui/UiTest.h"
 
 #include <algorithm>
@@ -17,17 +18,6 @@ namespace {
 
 using eng::Vec2;
 using eng::Vec3;
-
-struct Numbered : GMenuList::IDataItem {
-    explicit Numbered(int i) : index(i) {}
-    int index;
-};
-
-GMenuList::DataList numbered(int n) {
-    GMenuList::DataList out;
-    for (int i = 0; i < n; ++i) out.push_back(std::make_shared<Numbered>(i));
-    return out;
-}
 
 // A list row as the menus make theirs: a widget with a collider that gives its range, and a drag
 // forwarder so that dragging a row scrolls the list.
