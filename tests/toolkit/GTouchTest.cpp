@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneRegistry.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/toolkit/TouchScene.h"
 #include "toolkit/GTouchManager.h"
 
 #include <gtest/gtest.h>
@@ -57,27 +58,14 @@ private:
 
 // A 720 x 1280 screen seen by an orthographic camera of size 640 looking along +z from z = -10, so
 // that a world point (x, y) is the screen point (x + 360, y + 640).
-class TouchFixture : public ::testing::Test {
+class TouchFixture : public TouchScene {
 protected:
     void start(PlatformKind platform) {
-        engine = std::make_unique<eng::Engine>(headlessConfig(platform));
-        eng::Object* cameraObject = e().createObject("Main Camera");
-        cameraObject->transform().setPosition({0, 0, -10});
-        camera = cameraObject->addComponent<eng::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 640;
-        camera->isMain = true;
+        TouchScene::start(platform);
         messages = e().createObject("Receiver")->addComponent<TouchMessages>();
     }
-    void TearDown() override { engine.reset(); }
 
-    eng::Engine& e() { return *engine; }
-    void frame() { engine->step(1.0f / 60.0f); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    bool touchPath() const { return engine->platform().isTouchPlatform(); }
-
+    // A touch area that reports every state to the receiver.
     GTouch* area(const std::string& name, Vec3 position, Vec2 size, eng::Object* parent = nullptr) {
         eng::Object* o = e().createObject(name, parent);
         o->transform().setLocalPosition(position);
@@ -92,33 +80,7 @@ protected:
         t->callBackOnExit = "onExit";
         return t;
     }
-    // The collector exists and every area has registered.
-    void settle() { frames(2); }
 
-    static Vec2 screen(Vec2 world) { return world + Vec2(360, 640); }
-    void press(Vec2 world, int finger = 0) {
-        if (touchPath()) {
-            e().input().touchDown(finger, screen(world));
-        } else {
-            e().input().mouseMove(screen(world));
-            e().input().mouseDown(0);
-        }
-    }
-    void moveTo(Vec2 world, int finger = 0) {
-        if (touchPath())
-            e().input().touchMove(finger, screen(world));
-        else
-            e().input().mouseMove(screen(world));
-    }
-    void release(int finger = 0) {
-        if (touchPath())
-            e().input().touchUp(finger);
-        else
-            e().input().mouseUp(0);
-    }
-
-    std::unique_ptr<eng::Engine> engine;
-    eng::Camera* camera = nullptr;
     TouchMessages* messages = nullptr;
 };
 
