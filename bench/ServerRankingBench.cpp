@@ -134,7 +134,7 @@ void BM_ServerRankList(benchmark::State& state, const char* type) {
     }
     state.SetItemsProcessed(state.iterations());
     quiz::bench::timeBudget(state, std::string("ns per ") + type + " list of 100 among 10,000 accounts",
-                            20'000'000);
+                            10'000'000);
 }
 BENCHMARK_CAPTURE(BM_ServerRankList, coin, "coin")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ServerRankList, stage_score, "stage_score")
