@@ -2,6 +2,7 @@
 // the JSON type the client reads, keeps integers within 32 bits and carries "user_info" and a whole
 // "app_info".
 #include "tests/server/ServerFixture.h"
+#include "tests/server/WireKinds.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -239,25 +240,8 @@ std::vector<Step> allActions() {
     };
 }
 
-const std::vector<std::pair<const char*, Kind>> kUserInfo = {
-    {"uid", Kind::String},      {"name", Kind::String},       {"level", Kind::Int},
-    {"exp", Kind::Int},         {"coin", Kind::Int},          {"diamond", Kind::Int},
-    {"heart", Kind::Int},       {"next_heart", Kind::Int},    {"has_ad", Kind::Bool},
-    {"unread_mail", Kind::Int}, {"network_id", Kind::String},
-};
-
-const std::vector<std::pair<const char*, Kind>> kAppInfo = {
-    {"magic_tree_base", Kind::Int},
-    {"magic_tree_level", Kind::Int},
-    {"magic_tree_exp", Kind::Int},
-    {"display_avatar_type", Kind::String},
-    {"gift_box_remain_time", Kind::Float},
-    {"magic_tree_remain_time", Kind::Int},
-    {"today_can_sign", Kind::Bool},
-    {"discount", Kind::String},
-    {"stage_num", Kind::Int},
-    {"day_dateline", Kind::Int},
-};
+const auto& kUserInfo = WireKinds::userInfo();
+const auto& kAppInfo = WireKinds::appInfo();
 
 void expectKinds(const eng::Json& root, const std::vector<std::pair<const char*, Kind>>& fields,
                  const std::string& where) {
