@@ -11,7 +11,7 @@
 #include "core/ShopItemData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ResetRegistry.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/json/Json.h"
 #include "engine/render/ParticleSystem.h"
@@ -261,8 +261,7 @@ private:
     bool flag(const char* key, int def) const;
     void storeInt(const char* key, int value);
 
-    static eng::Ref<GameSystem> _system;
-    static const eng::ResetRegistry::Hook resetHook;
+    static eng::Singleton<GameSystem> _system;
 
     eng::Json table;
     eng::Ref<GTouch> touchDetector;
