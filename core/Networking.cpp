@@ -4,7 +4,9 @@
 
 #include "core/AnswerRecords.h"
 #include "core/GameRules.h"
+#include "core/GameMenuHub.h"
 #include "core/GameSystem.h"
+#include "core/MenuPopup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -349,7 +351,7 @@ void Networking::ConfirmLobbyPopupMessage() {
 void Networking::onOfferwallReward(int) { offerwallRefreshFlag = true; }
 
 void Networking::onOfferwallRefresh(bool) {
-    if (GameMenuSeam* hub = GameMenuSeam::Instance()) hub->resetValueLabel(false);
+    if (GameMenuHub* hub = GameMenuHub::Instance()) hub->resetValueLabel(false);
 }
 
 // ---- purchase ----
@@ -402,4 +404,31 @@ void Networking::update() {
     }
 }
 
-bool Networking::idle() const { return !pending_ && !MenuPopup::isShowingAny(); }
+bool Networking::idle() const {
+    const MenuPopup* popup = MenuPopup::menuPopup.get();
+    return !pending_ && !(popup && popup->isOpening());
+}
+
+// ---- mask and popup ----
+
+GameSystem& Networking::sys() { return *GameSystem::Sys(); }
+
+void Networking::mask(bool active, const char* callback, eng::Arg param) {
+    MenuPopup::Menu()->loading(active, callback ? &object() : nullptr, callback ? callback : "", std::move(param));
+}
+
+void Networking::showMessage(const std::string& message, const char* button, const char* callback) {
+    MenuPopup::Menu()->open(message, {sys().getText(button)}, &object(), callback);
+}
+
+void Networking::showQuestion(const std::string& message, const char* first) {
+    MenuPopup::Menu()->open(message, {sys().getText(first), sys().getText("TEXT_BTN_CANCEL")}, &object(),
+                            "onPopupBack");
+}
+
+std::string Networking::replaced(std::string text, const std::string& value) {
+    static constexpr std::string_view tag = "[value]";
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size()))
+        text.replace(at, tag.size(), value);
+    return text;
+}

@@ -1,5 +1,6 @@
 // Networking: a successful answer, stored into GameSystem action by action, then the reply.
 #include "core/AnswerRecords.h"
+#include "core/GameMenuHub.h"
 #include "core/GameRules.h"
 #include "core/GameSystem.h"
 #include "core/Networking.h"
@@ -181,7 +182,7 @@ void Networking::reportAchievements(int completeStage) {
 }
 
 void Networking::scheduleNotices(const eng::Json& payload) {
-    GameMenuSeam* hub = GameMenuSeam::Instance();
+    GameMenuHub* hub = GameMenuHub::Instance();
     if (!hub) return;
     GameSystem& s = sys();
     if (s.achieveDatas) {
