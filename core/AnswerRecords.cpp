@@ -1,8 +1,8 @@
 #include "core/AnswerRecords.h"
 
+#include "actions/CCActionWidget.h"
 #include "core/GameRules.h"
 #include "core/Networking.h"
-#include "actions/CCActionWidget.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -16,7 +16,9 @@ const eng::Json* member(const eng::Json& object, std::string_view key) { return 
 
 int integer(const eng::Json& object, std::string_view key) { return Networking::toInt(object.find(key)); }
 
-std::string text(const eng::Json& object, std::string_view key) { return Networking::toString(object.find(key)); }
+std::string text(const eng::Json& object, std::string_view key) {
+    return Networking::toString(object.find(key));
+}
 
 // A bonus table's value; 0 when the entry has no bonus.
 int bonus(const eng::Json& entry, std::string_view key) {
@@ -65,11 +67,11 @@ void numberByPosition(AnswerRecords::List<T>& list) {
 } // namespace
 
 const std::array<const char*, 14> AnswerRecords::MISSION_TITLES = {
-    "TEXT_MIS_INFO_GET_PRESENT",        "TEXT_MIS_INFO_ROULETTE",          "TEXT_MIS_INFO_MAGIC_POOL",
-    "TEXT_MIS_INFO_SYLA_REWARD",        "TEXT_MIS_INFO_SYLA_CHARGE",       "TEXT_MIS_INFO_PLAY_STAGE",
-    "TEXT_MIS_INFO_PLAY_CHALLENGE",     "TEXT_MIS_INFO_PLAY_TIME_ATTACK",  "TEXT_MIS_INFO_PLAY_SURVIVAL",
-    "TEXT_MIS_INFO_SUCCESS_STAGE",      "TEXT_MIS_INFO_UPDATE_CHALLENGE",  "TEXT_MIS_INFO_UPDATE_TIME_ATTACK",
-    "TEXT_MIS_INFO_UPDATE_SURVIVAL",    "TEXT_MIS_INFO_ANY_CHARGE",
+    "TEXT_MIS_INFO_GET_PRESENT",     "TEXT_MIS_INFO_ROULETTE",         "TEXT_MIS_INFO_MAGIC_POOL",
+    "TEXT_MIS_INFO_SYLA_REWARD",     "TEXT_MIS_INFO_SYLA_CHARGE",      "TEXT_MIS_INFO_PLAY_STAGE",
+    "TEXT_MIS_INFO_PLAY_CHALLENGE",  "TEXT_MIS_INFO_PLAY_TIME_ATTACK", "TEXT_MIS_INFO_PLAY_SURVIVAL",
+    "TEXT_MIS_INFO_SUCCESS_STAGE",   "TEXT_MIS_INFO_UPDATE_CHALLENGE", "TEXT_MIS_INFO_UPDATE_TIME_ATTACK",
+    "TEXT_MIS_INFO_UPDATE_SURVIVAL", "TEXT_MIS_INFO_ANY_CHARGE",
 };
 
 const std::array<const char*, 19> AnswerRecords::ACHIEVE_SUFFIXES = {
@@ -102,20 +104,38 @@ std::string AnswerRecords::rankingServerKey(std::string_view textKey) {
 
 int AnswerRecords::missionType(int missionID) {
     switch (missionID) {
-    case 2: case 8: return 1;
-    case 7: case 13: return 2;
-    case 5: case 14: return 3;
-    case 11: return 4;
-    case 3: return 5;
-    case 6: case 15: return 6;
-    case 9: return 7;
-    case 12: return 8;
-    case 20: return 9;
-    case 18: return 10;
-    case 17: return 11;
-    case 19: return 12;
-    case 21: return 13;
-    default: return 0; // 1, 4, 10, 16 and any other id
+    case 2:
+    case 8:
+        return 1;
+    case 7:
+    case 13:
+        return 2;
+    case 5:
+    case 14:
+        return 3;
+    case 11:
+        return 4;
+    case 3:
+        return 5;
+    case 6:
+    case 15:
+        return 6;
+    case 9:
+        return 7;
+    case 12:
+        return 8;
+    case 20:
+        return 9;
+    case 18:
+        return 10;
+    case 17:
+        return 11;
+    case 19:
+        return 12;
+    case 21:
+        return 13;
+    default:
+        return 0; // 1, 4, 10, 16 and any other id
     }
 }
 
@@ -135,7 +155,8 @@ AnswerRecords::List<MailItemData> AnswerRecords::mails(const eng::Json& list) {
         auto mail = std::make_shared<MailItemData>();
         const std::string type = text(*entry, "type");
         if (type == "prize") {
-            static constexpr std::array<const char*, 5> prizes = {"diamond", "coin", "heart", "announce", "daily"};
+            static constexpr std::array<const char*, 5> prizes = {"diamond", "coin", "heart", "announce",
+                                                                  "daily"};
             const std::string prize = text(*entry, "prize_type");
             const auto found = std::find(prizes.begin(), prizes.end(), prize);
             mail->type = found == prizes.end() ? 1 : static_cast<int>(found - prizes.begin());
@@ -163,7 +184,8 @@ AnswerRecords::Periods AnswerRecords::periods(const eng::Json& info) {
         if (value.empty()) continue;
         const std::string shown = period(value);
         if (shown.empty())
-            eng::Log::write("Networking: ranking period of " + std::string(server) + " not understood: " + value);
+            eng::Log::write("Networking: ranking period of " + std::string(server) +
+                            " not understood: " + value);
         else
             out[key] = shown;
     }
@@ -192,7 +214,8 @@ AnswerRecords::List<RankingDetailItemData> AnswerRecords::ranking(const eng::Jso
     return out;
 }
 
-AnswerRecords::List<ShopItemData> AnswerRecords::products(const eng::Json& list, std::string_view vipProductID) {
+AnswerRecords::List<ShopItemData> AnswerRecords::products(const eng::Json& list,
+                                                          std::string_view vipProductID) {
     List<ShopItemData> out;
     for (const eng::Json& entry : list.items()) {
         auto product = std::make_shared<ShopItemData>();
@@ -247,7 +270,8 @@ AnswerRecords::List<ProgressItemData> AnswerRecords::missions(const eng::Json& l
     return out;
 }
 
-AnswerRecords::List<ProgressItemData> AnswerRecords::achievements(const eng::Json& info, const eng::Json& progress) {
+AnswerRecords::List<ProgressItemData> AnswerRecords::achievements(const eng::Json& info,
+                                                                  const eng::Json& progress) {
     std::vector<std::pair<int, const eng::Json::Member*>> byId;
     for (const eng::Json::Member& m : progress.members()) {
         int id = 0;
@@ -258,7 +282,8 @@ AnswerRecords::List<ProgressItemData> AnswerRecords::achievements(const eng::Jso
         }
         byId.emplace_back(id, &m);
     }
-    std::stable_sort(byId.begin(), byId.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(byId.begin(), byId.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 
     List<ProgressItemData> out;
     for (const auto& [id, m] : byId) {

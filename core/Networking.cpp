@@ -3,8 +3,8 @@
 #include "core/Networking.h"
 
 #include "core/AnswerRecords.h"
-#include "core/GameRules.h"
 #include "core/GameMenuHub.h"
+#include "core/GameRules.h"
 #include "core/GameSystem.h"
 #include "core/MenuPopup.h"
 #include "engine/core/Engine.h"
@@ -17,7 +17,7 @@
 #include <chrono>
 
 eng::Singleton<Networking> Networking::network{"_Networking", eng::Singleton<Networking>::Kept,
-                                                [](Networking& net) { net.init(); }};
+                                               [](Networking& net) { net.init(); }};
 
 Networking& Networking::Net() { return network.get(); }
 
@@ -50,8 +50,10 @@ void Networking::init() {
     Tamberlyn2::LINK_RELEASE_DATABASE = true;
     Tamberlyn2::InitializeWithAppKey(SdkSettings::text("app_key"), SdkSettings::text("hash_key"));
     GameSystem& sys = *GameSystem::Sys();
-    Tamberlyn2::LanguageSetting(sys.language() != 0 ? Tamberlyn2::Language::EN_US : Tamberlyn2::Language::ZH_TW);
-    Tamberlyn2::InitOfferWall(SdkSettings::text("offerwall_app_id"), SdkSettings::text("offerwall_secret_key"),
+    Tamberlyn2::LanguageSetting(sys.language() != 0 ? Tamberlyn2::Language::EN_US
+                                                    : Tamberlyn2::Language::ZH_TW);
+    Tamberlyn2::InitOfferWall(SdkSettings::text("offerwall_app_id"),
+                              SdkSettings::text("offerwall_secret_key"),
                               SdkSettings::text("analytics_tracking_id"), SdkSettings::text("ad_unit_id"),
                               SdkSettings::text("survey_api_key"));
     GAudio::setBGMVolume(sys.music() ? 1.0f : 0.0f);
@@ -72,7 +74,8 @@ void Networking::request(const char* action, Listener to, const std::string& cal
     net.httpRequest({{KEY_ACTION, action}});
 }
 
-void Networking::request(const char* action, const eng::Json& payload, Listener to, const std::string& callback) {
+void Networking::request(const char* action, const eng::Json& payload, Listener to,
+                         const std::string& callback) {
     Networking& net = Net();
     net.target(to, callback);
     net.httpRequest({{KEY_ACTION, action}, {KEY_PAYLOAD, payload.dump()}});
@@ -111,7 +114,8 @@ void Networking::sendParamStamp() {
 }
 
 std::string Networking::elapsedText() {
-    const std::chrono::duration<double> elapsed = eng::Time::localNow() - GameSystem::Sys()->gameStartTimeStamp;
+    const std::chrono::duration<double> elapsed =
+        eng::Time::localNow() - GameSystem::Sys()->gameStartTimeStamp;
     return GameRules::NumberText(elapsed.count());
 }
 
@@ -126,7 +130,9 @@ eng::Json Networking::gameEnd(int basicScore) {
 
 // ---- the requests ----
 
-void Networking::QueryStage(Listener to, const std::string& callback) { request(ACTION_STAGE_RECORD, to, callback); }
+void Networking::QueryStage(Listener to, const std::string& callback) {
+    request(ACTION_STAGE_RECORD, to, callback);
+}
 
 void Networking::NewStage(int stageNumber, const std::vector<int>& usingItems, Listener to,
                           const std::string& callback) {
@@ -139,8 +145,8 @@ void Networking::NewStage(int stageNumber, const std::vector<int>& usingItems, L
     request(ACTION_NEW_STAGE, payload, to, callback);
 }
 
-void Networking::EndStage(int basicScore, bool isAllCombo, bool isAllCorrect, bool isAllAnswered, float timeLeft,
-                          Listener to, const std::string& callback) {
+void Networking::EndStage(int basicScore, bool isAllCombo, bool isAllCorrect, bool isAllAnswered,
+                          float timeLeft, Listener to, const std::string& callback) {
     GameSystem& sys = *GameSystem::Sys();
     eng::Json payload = eng::Json::object();
     payload.set("game_id", sys.gameStageIDStamp);
@@ -158,7 +164,9 @@ void Networking::QueryTimeAttack(Listener to, const std::string& callback) {
     request(ACTION_TIME_ATK_INFO, to, callback);
 }
 
-void Networking::NewTimeAttack(Listener to, const std::string& callback) { request(ACTION_NEW_TIME_ATK, to, callback); }
+void Networking::NewTimeAttack(Listener to, const std::string& callback) {
+    request(ACTION_NEW_TIME_ATK, to, callback);
+}
 
 void Networking::EndTimeAttack(int basicScore, bool isAllAnswered, double timeDuration, Listener to,
                                const std::string& callback) {
@@ -189,13 +197,17 @@ void Networking::QuerySurvival(Listener to, const std::string& callback) {
     request(ACTION_SURVIVAL_INFO, to, callback);
 }
 
-void Networking::NewSurvival(Listener to, const std::string& callback) { request(ACTION_NEW_SURVIVAL, to, callback); }
+void Networking::NewSurvival(Listener to, const std::string& callback) {
+    request(ACTION_NEW_SURVIVAL, to, callback);
+}
 
 void Networking::EndSurvival(int basicScore, Listener to, const std::string& callback) {
     request(ACTION_END_SURVIVAL, gameEnd(basicScore), to, callback);
 }
 
-void Networking::QueryMailInfo(Listener to, const std::string& callback) { request(ACTION_MAIL_GET, to, callback); }
+void Networking::QueryMailInfo(Listener to, const std::string& callback) {
+    request(ACTION_MAIL_GET, to, callback);
+}
 
 void Networking::OpenMail(const std::vector<std::string>& ids, Listener to, const std::string& callback) {
     eng::Json list = eng::Json::array();
@@ -215,7 +227,9 @@ void Networking::QueryRankingInfo(const std::string& type, Listener to, const st
     request(ACTION_RANKING, payload, to, callback);
 }
 
-void Networking::QuerySignInfo(Listener to, const std::string& callback) { request(ACTION_SIGN_INFO, to, callback); }
+void Networking::QuerySignInfo(Listener to, const std::string& callback) {
+    request(ACTION_SIGN_INFO, to, callback);
+}
 
 void Networking::SignInEveryday(Listener to, const std::string& callback) {
     eng::Json payload = eng::Json::object();
@@ -247,7 +261,9 @@ void Networking::QueryPresentInfo(Listener to, const std::string& callback) {
     request(ACTION_PRESENT_INFO, to, callback);
 }
 
-void Networking::OpenPresent(Listener to, const std::string& callback) { request(ACTION_PRESENT_OPEN, to, callback); }
+void Networking::OpenPresent(Listener to, const std::string& callback) {
+    request(ACTION_PRESENT_OPEN, to, callback);
+}
 
 void Networking::QueryRouletteInfo(Listener to, const std::string& callback) {
     request(ACTION_ROULETTE_INFO, to, callback);
@@ -267,7 +283,9 @@ void Networking::DealMagicPool(Listener to, const std::string& callback) {
     request(ACTION_MAGIC_POOL_DEAL, to, callback);
 }
 
-void Networking::QuerySylaInfo(Listener to, const std::string& callback) { request(ACTION_SYLA_INFO, to, callback); }
+void Networking::QuerySylaInfo(Listener to, const std::string& callback) {
+    request(ACTION_SYLA_INFO, to, callback);
+}
 
 void Networking::GetSylaReward(Listener to, const std::string& callback) {
     request(ACTION_SYLA_REWARD, to, callback);
@@ -405,8 +423,8 @@ void Networking::update() {
 }
 
 bool Networking::idle() const {
-    const MenuPopup* popup = MenuPopup::menuPopup.get();
-    return !pending_ && !(popup && popup->isOpening());
+    const MenuPopup* popup = MenuPopup::Current();
+    return !pending_ && !(popup && (popup->isOpening() || popup->isLoading()));
 }
 
 // ---- mask and popup ----
@@ -414,7 +432,8 @@ bool Networking::idle() const {
 GameSystem& Networking::sys() { return *GameSystem::Sys(); }
 
 void Networking::mask(bool active, const char* callback, eng::Arg param) {
-    MenuPopup::Menu()->loading(active, callback ? &object() : nullptr, callback ? callback : "", std::move(param));
+    MenuPopup::Menu()->loading(active, callback ? &object() : nullptr, callback ? callback : "",
+                               std::move(param));
 }
 
 void Networking::showMessage(const std::string& message, const char* button, const char* callback) {

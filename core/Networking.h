@@ -113,8 +113,8 @@ public:
     static void QueryStage(Listener listener, const std::string& callback);
     static void NewStage(int stageNumber, const std::vector<int>& usingItems, Listener listener,
                          const std::string& callback);
-    static void EndStage(int basicScore, bool isAllCombo, bool isAllCorrect, bool isAllAnswered, float timeLeft,
-                         Listener listener, const std::string& callback);
+    static void EndStage(int basicScore, bool isAllCombo, bool isAllCorrect, bool isAllAnswered,
+                         float timeLeft, Listener listener, const std::string& callback);
     static void QueryTimeAttack(Listener listener, const std::string& callback);
     static void NewTimeAttack(Listener listener, const std::string& callback);
     static void EndTimeAttack(int basicScore, bool isAllAnswered, double timeDuration, Listener listener,
@@ -195,7 +195,8 @@ public:
     void callbackTrue(int selection);
     void callbackFalse(int selection);
     // Reserved for a store that verifies purchases itself; nothing calls it.
-    void purchaseCompleteAwaitingVerificationEvent(const std::string& purchaseData, const std::string& signature);
+    void purchaseCompleteAwaitingVerificationEvent(const std::string& purchaseData,
+                                                   const std::string& signature);
 
     // ---- fields ----
 

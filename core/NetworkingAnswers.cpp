@@ -24,7 +24,9 @@ const eng::Json& at(const eng::Json& object, std::string_view key) {
 
 int integer(const eng::Json& object, std::string_view key) { return Networking::toInt(object.find(key)); }
 float decimal(const eng::Json& object, std::string_view key) { return Networking::toFloat(object.find(key)); }
-std::string text(const eng::Json& object, std::string_view key) { return Networking::toString(object.find(key)); }
+std::string text(const eng::Json& object, std::string_view key) {
+    return Networking::toString(object.find(key));
+}
 
 // The heroine's next reward: the server counts down to 0, the client waits one second longer.
 float nextReward(const eng::Json& object, std::string_view key) {
@@ -79,7 +81,9 @@ std::string Networking::toString(const eng::Json* value) {
 
 // ---- the answer ----
 
-void Networking::onHttpRequestSuccess(eng::Json payload) { mask(false, "onHttpSuccessLoadingClose", std::move(payload)); }
+void Networking::onHttpRequestSuccess(eng::Json payload) {
+    mask(false, "onHttpSuccessLoadingClose", std::move(payload));
+}
 
 void Networking::onLoginSuccess() {
     paramStamp.clear();
@@ -340,7 +344,8 @@ Networking::Reply Networking::onSignInfo(const eng::Json& payload) {
     s.gameResignCount = integer(payload, "can_resign_count");
     const int today = integer(payload, "today_day");
     if (today < 1 || today > 7) {
-        eng::Log::write("Networking: sign-in answer without a day of the week (" + std::to_string(today) + ")");
+        eng::Log::write("Networking: sign-in answer without a day of the week (" + std::to_string(today) +
+                        ")");
         s.gameTodayIndex = -1;
         s.gameTodaySigned = true;
         return Reply::False;
@@ -467,7 +472,9 @@ void Networking::queryStorePrices() {
     Tamberlyn2::QueryItems(&object(), "onQueryItems", productIDs);
 }
 
-void Networking::onQueryItems(eng::Arg::StringTable items) { mask(false, "onQueryItemsLoadingClose", std::move(items)); }
+void Networking::onQueryItems(eng::Arg::StringTable items) {
+    mask(false, "onQueryItemsLoadingClose", std::move(items));
+}
 
 void Networking::onQueryItemsLoadingClose(eng::Arg::StringTable items) {
     if (items.empty()) {

@@ -76,8 +76,10 @@ bool Networking::showServerCode(const std::string& code) {
 void Networking::showSdkCode(int code) {
     // A code without a message of its own (the name refusal -700 among them) reads as an irregular answer.
     const bool known = isRetryable(code) || code == Tamberlyn2::ERROR_CODE_OLDER_VERSION ||
-                       code == Tamberlyn2::ERROR_CODE_ACCOUNT_ERROR || code == Tamberlyn2::ERROR_CODE_IRREGULAR;
-    if (!known) eng::Log::write("Networking: error code " + std::to_string(code) + " shown as an irregular answer");
+                       code == Tamberlyn2::ERROR_CODE_ACCOUNT_ERROR ||
+                       code == Tamberlyn2::ERROR_CODE_IRREGULAR;
+    if (!known)
+        eng::Log::write("Networking: error code " + std::to_string(code) + " shown as an irregular answer");
     errorStamp = known ? code : Tamberlyn2::ERROR_CODE_IRREGULAR;
 
     GameSystem& s = sys();
@@ -94,8 +96,8 @@ void Networking::showSdkCode(int code) {
     case Tamberlyn2::ERROR_CODE_NETWORK_NOT_REACHABLE:
         return showQuestion(s.getText("TEXT_NETWORK") + hint, "TEXT_BTN_RETRY");
     default:
-        return showMessage(replaced(s.getText("TEXT_IRREGULAR"), Tamberlyn2::GetServerErrorCode()), "TEXT_BTN_EXIT",
-                           "onPopupBack");
+        return showMessage(replaced(s.getText("TEXT_IRREGULAR"), Tamberlyn2::GetServerErrorCode()),
+                           "TEXT_BTN_EXIT", "onPopupBack");
     }
 }
 

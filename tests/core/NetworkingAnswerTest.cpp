@@ -1,15 +1,14 @@
 // Where each answer lands: GameSystem's fields and the menus' records, action by action, then the reply;
 // the fields every answer may carry ("app_info", the completion notices); the converters.
-#include "tests/core/NetworkingFixture.h"
-
 #include "core/AnswerRecords.h"
 #include "core/CONST.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/native/FakePlugin.h"
 #include "sdk/ValueConverter.h"
-#include "tests/support/EngineFixture.h"
 #include "tests/core/HubRecorder.h"
+#include "tests/core/NetworkingFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,14 +20,18 @@ namespace {
 using Call = std::function<void(eng::Object* listener)>;
 using Answers = std::vector<std::optional<bool>>;
 const std::string cb = "onReply";
+// A countdown on real time may have run for the frame in which the answer was stored.
+constexpr float kFrameSlack = 0.05f;
 
 class NetworkingAnswerTest : public NetworkingTest {
 protected:
     // The request, answered with this payload, handled to its reply.
+    // Stops at the reply, so that the countdowns GameSystem runs on real time have barely moved.
     void answered(const char* action, std::string_view payload, const Call& call) {
         answer(action, success(json(payload)));
+        const size_t before = answers().size();
         call(to());
-        settle();
+        e().runUntil([&] { return answers().size() > before; }, 300);
     }
     void answeredQuery(const char* action, std::string_view payload) {
         answered(action, payload, [action](eng::Object* l) { requestOf(action)(l); });
@@ -58,6 +61,8 @@ struct AnswerCase {
     std::function<void(GameSystem&)> check;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+
 const AnswerCase kAnswers[] = {
     {"StageRecord", [](auto l) { Networking::QueryStage(l, cb); }, "game_stage_get_all_record",
      R"({"stage_all_record":[{"star":"3","score":"1200"},{"star":2,"score":900}],"magic_tree_uncollect_exp":40})",
@@ -69,15 +74,16 @@ const AnswerCase kAnswers[] = {
          EXPECT_EQ(s.GetTotalStageCount(), 3);
          EXPECT_EQ(s.gameSylaGage, 40);
      }},
-    {"NewStage", [](auto l) { Networking::NewStage(3, {}, l, cb); }, "game_stage_new", R"({"game_id":3000000000})",
+    {"NewStage", [](auto l) { Networking::NewStage(3, {}, l, cb); }, "game_stage_new",
+     R"({"game_id":3000000000})",
      [](GameSystem& s) {
          EXPECT_EQ(s.gameStageIDStamp, "3000000000"); // beyond 32 bits, every digit kept
          // Set by the answer on the local clock (the default is the clock's epoch).
          EXPECT_GE(eng::Time::localNow() - s.gameStartTimeStamp, std::chrono::seconds(0));
          EXPECT_LT(eng::Time::localNow() - s.gameStartTimeStamp, std::chrono::seconds(2));
      }},
-    {"NewChallenge", [](auto l) { Networking::NewChallenge(l, cb); }, "game_challenge_new", R"({"game_id":"77"})",
-     [](GameSystem& s) { EXPECT_EQ(s.gameStageIDStamp, "77"); }},
+    {"NewChallenge", [](auto l) { Networking::NewChallenge(l, cb); }, "game_challenge_new",
+     R"({"game_id":"77"})", [](GameSystem& s) { EXPECT_EQ(s.gameStageIDStamp, "77"); }},
     {"EndStage", [](auto l) { Networking::EndStage(100, false, false, false, 1, l, cb); }, "game_stage_end",
      R"({"time_bonus_score":1,"props_bonus_score":2,"level_bonus_score":3,"vip_bonus_score":4,"final_score":5,)"
      R"("best_score":6,"star":2,"exp_gained":8,"coin_gained":"9","magic_tree_exp_gained":10,)"
@@ -100,7 +106,8 @@ const AnswerCase kAnswers[] = {
          EXPECT_EQ(s.gameTopsName, (std::vector<std::string>{"Amy", "Bo"}));
          EXPECT_EQ(s.gameTopsResult, (std::vector<std::string>{"01:01", "10:00"}));
      }},
-    {"TimeAttackInfoUnranked", [](auto l) { Networking::QueryTimeAttack(l, cb); }, "game_time_attack_get_info",
+    {"TimeAttackInfoUnranked", [](auto l) { Networking::QueryTimeAttack(l, cb); },
+     "game_time_attack_get_info",
      R"({"cost":300,"prize":50,"rank":0,"best_time":75,"top_three_rank":"none"})",
      [](GameSystem& s) {
          EXPECT_EQ(s.gameBestResult, "--:--");
@@ -113,7 +120,8 @@ const AnswerCase kAnswers[] = {
          EXPECT_EQ(s.gameTopsResult, std::vector<std::string>{"999"});
      }},
     {"SurvivalInfoUnranked", [](auto l) { Networking::QuerySurvival(l, cb); }, "game_survival_get_info",
-     R"({"cost":1,"prize":2,"rank":0,"best_score":5})", [](GameSystem& s) { EXPECT_EQ(s.gameBestResult, "--"); }},
+     R"({"cost":1,"prize":2,"rank":0,"best_score":5})",
+     [](GameSystem& s) { EXPECT_EQ(s.gameBestResult, "--"); }},
     {"EndTimeAttack", [](auto l) { Networking::EndTimeAttack(1, true, 80, l, cb); }, "game_time_attack_end",
      R"({"time":80.5,"best_time":70.25,"current_best_time":75,"rank":3,"exp_gained":12,"coin_gained":13,)"
      R"("prev_rank_info":[{"name":"Ann","time":"70.25"}],"next_rank_info":[{"name":"Ben","time":81},)"
@@ -185,7 +193,7 @@ const AnswerCase kAnswers[] = {
      [](GameSystem& s) {
          EXPECT_EQ(s.gamePresentType, 2);
          EXPECT_EQ(s.gamePresentAmount, 2);
-         EXPECT_FLOAT_EQ(s.gamePresentCooldown, 3600.5f);
+         EXPECT_NEAR(s.gamePresentCooldown, 3600.5f, kFrameSlack); // counted down on real time
      }},
     {"LuckyWheelInfo", [](auto l) { Networking::QueryRouletteInfo(l, cb); }, "entertainment_lucky_wheel_info",
      R"({"id":12,"diamond":5,"slot1_type":"diamond","slot1_value":3,"slot2_type":"coin","slot2_value":500,)"
@@ -214,7 +222,7 @@ const AnswerCase kAnswers[] = {
          EXPECT_EQ(s.gameSylaExp, 5000000000LL); // 64-bit experience
          EXPECT_EQ(s.gameSylaLevel, 7);
          EXPECT_EQ(s.gameSylaGage, 30);
-         EXPECT_FLOAT_EQ(s.gameSylaNextReward, 60);
+         EXPECT_NEAR(s.gameSylaNextReward, 60, kFrameSlack);
      }},
     {"HeroineReward", [](auto l) { Networking::GetSylaReward(l, cb); }, "entertainment_magic_tree_reward",
      R"({"coin":700,"next_reward_time":0})",
@@ -222,8 +230,8 @@ const AnswerCase kAnswers[] = {
          EXPECT_EQ(s.gameSylaRewardCoin, 700);
          EXPECT_FLOAT_EQ(s.gameSylaNextReward, 0);
      }},
-    {"HeroineCollect", [](auto l) { Networking::ConsumeSylaGage(l, cb); }, "entertainment_magic_tree_collect_exp",
-     R"({})", [](GameSystem& s) { EXPECT_EQ(s.gameSylaGage, 0); }},
+    {"HeroineCollect", [](auto l) { Networking::ConsumeSylaGage(l, cb); },
+     "entertainment_magic_tree_collect_exp", R"({})", [](GameSystem& s) { EXPECT_EQ(s.gameSylaGage, 0); }},
     {"Missions", [](auto l) { Networking::QueryDailyInfo(l, cb); }, "mission_info",
      R"({"info":{"remain_time":3000,"missions":[{"mission_id":2,"value":3,"current":5,)"
      R"("bonus":{"diamond":1,"coin":200}},{"mission_id":99,"value":10,"current":4}]}})",
@@ -266,22 +274,23 @@ TEST_F(NetworkingAnswerTest, AppInfoOnAnyAnswer) {
     };
     for (const Case c : {Case{"0", 0}, Case{"59", 60}}) {
         answered("entertainment_magic_pool_deal",
-                 std::string(R"({"app_info":{"magic_tree_base":3,"magic_tree_level":12,"magic_tree_exp":4294967296,)"
-                             R"("display_avatar_type":"network","gift_box_remain_time":12.5,)"
-                             R"("magic_tree_remain_time":)") +
+                 std::string(
+                     R"({"app_info":{"magic_tree_base":3,"magic_tree_level":12,"magic_tree_exp":4294967296,)"
+                     R"("display_avatar_type":"network","gift_box_remain_time":12.5,)"
+                     R"("magic_tree_remain_time":)") +
                      c.remain +
                      R"(,"today_can_sign":false,"discount":"first_purchase","stage_num":"31",)"
                      R"("day_dateline":4102444800}})",
                  requestOf("entertainment_magic_pool_deal"));
         SCOPED_TRACE(c.remain);
-        EXPECT_FLOAT_EQ(sys().gameSylaNextReward, c.nextReward);
+        EXPECT_NEAR(sys().gameSylaNextReward, c.nextReward, kFrameSlack);
     }
     GameSystem& s = sys();
     EXPECT_EQ(s.gameSylaRank, 3);
     EXPECT_EQ(s.gameSylaLevel, 12);
     EXPECT_EQ(s.gameSylaExp, 4294967296LL);
     EXPECT_EQ(s.useingHeadIcon(), 1);
-    EXPECT_FLOAT_EQ(s.gamePresentCooldown, 12.5f);
+    EXPECT_NEAR(s.gamePresentCooldown, 12.5f, kFrameSlack);
     EXPECT_TRUE(s.gameTodaySigned);
     EXPECT_EQ(s.gameDiscountType, "first_purchase");
     EXPECT_TRUE(s.hasNewDiscount());
@@ -310,7 +319,8 @@ TEST_F(NetworkingAnswerTest, CompletedAchievementsAndMissionsQueueNoticesOnTheHu
 
     e().destroy(&hub->object());
     frames(1);
-    answeredQuery("entertainment_magic_pool_deal", R"({"achievement_complete":[{"id":7}],"mission_complete":[{}]})");
+    answeredQuery("entertainment_magic_pool_deal",
+                  R"({"achievement_complete":[{"id":7}],"mission_complete":[{}]})");
     EXPECT_EQ(answers().size(), 3u); // no hub: nothing queued, the reply still comes
 }
 
@@ -357,10 +367,9 @@ TEST_F(NetworkingAnswerTest, MailsReadFromTheEndWithAnnouncementsInFront) {
 }
 
 TEST_F(NetworkingAnswerTest, RankingPeriodsAsMonthAndDay) {
-    answeredQuery("game_rank_info",
-                  R"({"info":{"stage_score":"2027/3/2 00:00:00 ~ 2027/3/8 23:59:59",)"
-                  R"("coin":"2027/12/28 00:00:00 ~ 2028/1/3 23:59:59",)"
-                  R"("level":"2027-03-02 ~ 2027-03-08","diamond":""}})");
+    answeredQuery("game_rank_info", R"({"info":{"stage_score":"2027/3/2 00:00:00 ~ 2027/3/8 23:59:59",)"
+                                    R"("coin":"2027/12/28 00:00:00 ~ 2028/1/3 23:59:59",)"
+                                    R"("level":"2027-03-02 ~ 2027-03-08","diamond":""}})");
     const auto& periods = sys().rankingDurationTable;
     EXPECT_EQ(periods, (std::map<std::string, std::string, std::less<>>{{"TEXT_RANK_TOTAL_SCORE", "3/2~3/8"},
                                                                         {"TEXT_RANK_COINS", "12/28~1/3"}}));
@@ -391,7 +400,8 @@ TEST_F(NetworkingAnswerTest, RankingEntriesKeepTheirPlacesAndAtMostAHundred) {
         }
         eng::Json payload = eng::Json::object();
         payload.set("rank", rank);
-        answered("game_rank_list", payload.dump(), [&c](auto l) { Networking::QueryRankingInfo(c.type, l, cb); });
+        answered("game_rank_list", payload.dump(),
+                 [&c](auto l) { Networking::QueryRankingInfo(c.type, l, cb); });
         ASSERT_TRUE(sys().rankingDatas);
         std::vector<int> places;
         for (const auto& row : *sys().rankingDatas) places.push_back(row->ranking);
@@ -447,8 +457,10 @@ TEST(AnswerRecordKeys, EveryMissionAndAchievementKeyIsAText) {
         return std::find(CONST::TEXT_KEYS.begin(), CONST::TEXT_KEYS.end(), key) != CONST::TEXT_KEYS.end();
     };
     for (int id = 0; id <= 30; ++id) {
-        EXPECT_TRUE(known(AnswerRecords::MISSION_TITLES[static_cast<size_t>(AnswerRecords::missionType(id))]));
-        const std::string suffix = AnswerRecords::ACHIEVE_SUFFIXES[static_cast<size_t>(AnswerRecords::achieveType(id))];
+        EXPECT_TRUE(
+            known(AnswerRecords::MISSION_TITLES[static_cast<size_t>(AnswerRecords::missionType(id))]));
+        const std::string suffix =
+            AnswerRecords::ACHIEVE_SUFFIXES[static_cast<size_t>(AnswerRecords::achieveType(id))];
         EXPECT_TRUE(known(AnswerRecords::ACHIEVE_NAME_PREFIX + suffix)) << suffix;
         EXPECT_TRUE(known(AnswerRecords::ACHIEVE_INFO_PREFIX + suffix)) << suffix;
     }
@@ -464,11 +476,8 @@ TEST_F(NetworkingAnswerTest, SignInDaysOutsideTheWeekAreIgnored) {
         bool reply;
     };
     const Case cases[] = {
-        {"1", 0, false, true},
-        {"7", 6, true, true},
-        {"8", -1, true, false},
-        {"0", -1, true, false},
-        {nullptr, -1, true, false},
+        {"1", 0, false, true},  {"7", 6, true, true},       {"8", -1, true, false},
+        {"0", -1, true, false}, {nullptr, -1, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today ? c.today : "none");
@@ -496,9 +505,9 @@ TEST(NetworkingConverters, ReadLooselyTypedValues) {
         bool logged; // the line "value is not a correct type = " and the value
     };
     const Case cases[] = {
-        {nullptr, 0, 0, "", false},  {R"("12")", 12, 12, "12", false}, {R"("12a")", 0, 0, "12a", true},
-        {"7", 7, 7, "7", false},     {"7.9", 7, 7.9f, "7.9", false},   {"-7.9", -7, -7.9f, "-7.9", false},
-        {"true", 0, 0, "", true},    {"[1,2]", 0, 0, "", true},
+        {nullptr, 0, 0, "", false}, {R"("12")", 12, 12, "12", false}, {R"("12a")", 0, 0, "12a", true},
+        {"7", 7, 7, "7", false},    {"7.9", 7, 7.9f, "7.9", false},   {"-7.9", -7, -7.9f, "-7.9", false},
+        {"true", 0, 0, "", true},   {"[1,2]", 0, 0, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json ? c.json : "none");
@@ -513,7 +522,9 @@ TEST(NetworkingConverters, ReadLooselyTypedValues) {
             return line.starts_with("value is not a correct type = ");
         });
         EXPECT_EQ(logged, c.logged);
-        if (c.logged) EXPECT_EQ(lines.front(), "value is not a correct type = " + ValueConverter::describe(value));
+        if (c.logged) {
+            EXPECT_EQ(lines.front(), "value is not a correct type = " + ValueConverter::describe(value));
+        }
     }
 }
 

@@ -1,11 +1,10 @@
 // Failures: the server's own codes and the SDK's, the popup each opens, what each choice does (quit, store
 // page, retry, false); the store purchase; the offer-wall refresh, which waits for the one reply slot.
-#include "tests/core/NetworkingFixture.h"
-
 #include "core/MenuPopup.h"
 #include "engine/core/Time.h"
 #include "engine/native/FakePlugin.h"
 #include "tests/core/HubRecorder.h"
+#include "tests/core/NetworkingFixture.h"
 
 #include <chrono>
 
@@ -43,6 +42,8 @@ struct ServerCode {
     const char* code;
     const char* key; // null: no popup
 };
+
+void PrintTo(const ServerCode& c, std::ostream* out) { *out << c.code; }
 
 const ServerCode kServerCodes[] = {
     {"game_stage_new_1", "TEXT_STAGE_ERROR"},
@@ -111,25 +112,57 @@ struct SdkCase {
     std::vector<const char*> buttons;
 };
 
+void PrintTo(const SdkCase& c, std::ostream* out) { *out << c.name; }
+
 const SdkCase kSdkCodes[] = {
     {"LoginNetwork", Subject::Login, -100, "TEXT_NETWORK", true, {"TEXT_BTN_RETRY", "TEXT_BTN_CANCEL"}},
     {"LoginTimeOut", Subject::Login, -200, "TEXT_TIME_OUT", true, {"TEXT_BTN_RETRY", "TEXT_BTN_CANCEL"}},
     {"LoginHttp", Subject::Login, -300, "TEXT_HTTP_ERROR", true, {"TEXT_BTN_RETRY", "TEXT_BTN_CANCEL"}},
-    {"LoginOldVersion", Subject::Login, -400, "TEXT_OLD_VERSION", true, {"TEXT_BTN_UPDATE", "TEXT_BTN_CANCEL"}},
+    {"LoginOldVersion",
+     Subject::Login,
+     -400,
+     "TEXT_OLD_VERSION",
+     true,
+     {"TEXT_BTN_UPDATE", "TEXT_BTN_CANCEL"}},
     {"LoginAccount", Subject::Login, -500, "TEXT_ACCOUNT", false, {"TEXT_BTN_EXIT"}},
     {"LoginIrregular", Subject::Login, -600, "TEXT_IRREGULAR", false, {"TEXT_BTN_EXIT"}},
     {"StageEndNetwork", Subject::StageEnd, -100, "TEXT_NETWORK", true, {"TEXT_BTN_RETRY", "TEXT_BTN_CANCEL"}},
-    {"StageEndTimeOut", Subject::StageEnd, -200, "TEXT_TIME_OUT", true, {"TEXT_BTN_RETRY", "TEXT_BTN_CANCEL"}},
+    {"StageEndTimeOut",
+     Subject::StageEnd,
+     -200,
+     "TEXT_TIME_OUT",
+     true,
+     {"TEXT_BTN_RETRY", "TEXT_BTN_CANCEL"}},
     {"StageEndHttp", Subject::StageEnd, -300, "TEXT_HTTP_ERROR", true, {"TEXT_BTN_RETRY", "TEXT_BTN_CANCEL"}},
-    {"StageEndOldVersion", Subject::StageEnd, -400, "TEXT_OLD_VERSION", true,
+    {"StageEndOldVersion",
+     Subject::StageEnd,
+     -400,
+     "TEXT_OLD_VERSION",
+     true,
      {"TEXT_BTN_UPDATE", "TEXT_BTN_CANCEL"}},
-    {"ChallengeEndNetwork", Subject::ChallengeEnd, -100, "TEXT_NETWORK", false,
+    {"ChallengeEndNetwork",
+     Subject::ChallengeEnd,
+     -100,
+     "TEXT_NETWORK",
+     false,
      {"TEXT_BTN_RETRY", "TEXT_BTN_CANCEL"}},
-    {"ChallengeEndTimeOut", Subject::ChallengeEnd, -200, "TEXT_TIME_OUT", false,
+    {"ChallengeEndTimeOut",
+     Subject::ChallengeEnd,
+     -200,
+     "TEXT_TIME_OUT",
+     false,
      {"TEXT_BTN_RETRY", "TEXT_BTN_CANCEL"}},
-    {"ChallengeEndHttp", Subject::ChallengeEnd, -300, "TEXT_HTTP_ERROR", false,
+    {"ChallengeEndHttp",
+     Subject::ChallengeEnd,
+     -300,
+     "TEXT_HTTP_ERROR",
+     false,
      {"TEXT_BTN_RETRY", "TEXT_BTN_CANCEL"}},
-    {"ChallengeEndOldVersion", Subject::ChallengeEnd, -400, "TEXT_OLD_VERSION", true,
+    {"ChallengeEndOldVersion",
+     Subject::ChallengeEnd,
+     -400,
+     "TEXT_OLD_VERSION",
+     true,
      {"TEXT_BTN_UPDATE", "TEXT_BTN_CANCEL"}},
     {"ChallengeEndAccount", Subject::ChallengeEnd, -500, "TEXT_ACCOUNT", false, {"TEXT_BTN_EXIT"}},
     {"ChallengeEndIrregular", Subject::ChallengeEnd, -600, "TEXT_IRREGULAR", false, {"TEXT_BTN_EXIT"}},
@@ -226,9 +259,10 @@ TEST_F(NetworkingFailureTest, AnIrregularAnswerNamesItsServerCode) {
 
 TEST_F(NetworkingFailureTest, ARetriedStageEndSendsTheSameGameWithALaterElapsed) {
     gameStarted();
+    // The retries stay on their way for 1.5 s (90 polls), so the mask can be seen.
     answer("game_stage_end", FakeTransport::Answer::httpStatus(502));
-    answer("game_stage_end", FakeTransport::Answer::httpStatus(503));
-    answer("game_stage_end", success(json(R"({"final_score":900,"star":3})")));
+    answer("game_stage_end", FakeTransport::Answer{.status = 503, .steps = 90});
+    answer("game_stage_end", success(json(R"({"final_score":900,"star":3})")), 90);
     Networking::EndStage(800, true, true, true, 20, to(), cb);
     settle();
     for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -237,7 +271,7 @@ TEST_F(NetworkingFailureTest, ARetriedStageEndSendsTheSameGameWithALaterElapsed)
         e().runFor(2.0f); // the player reads the message
         press(0);         // Retry
         EXPECT_TRUE(masked());
-        settle();
+        settle(2.5f);
     }
     EXPECT_EQ(answers(), Answers{true});
     EXPECT_EQ(sys().gameFinalScore, 900);
@@ -262,10 +296,11 @@ TEST_F(NetworkingFailureTest, ARetriedLoginLogsInAgainAndRepliesWithoutArgument)
     Networking::Login(to(), "onLogin");
     settle();
     ASSERT_TRUE(popupOpen());
+    answer("user_register", success(json(R"({"token":"tok-1"})")), 90);
     scriptLogin(json(R"({"uid":"u-1"})"));
     press(0);
     EXPECT_TRUE(masked());
-    settle(2);
+    settle(3);
     EXPECT_EQ(answers(), Answers{std::nullopt});
     EXPECT_TRUE(Networking::IsLogin());
     EXPECT_EQ(Networking::GetPlayerUID(), std::optional<std::string>("u-1"));

@@ -9,7 +9,6 @@
 #include "tests/support/ScriptedServer.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,8 +1,7 @@
 #include "tests/support/ScriptedServer.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace quiz::test {
 
