@@ -482,12 +482,14 @@ void Networking::onQueryItemsLoadingClose(eng::Arg::StringTable items) {
                     "callbackFalse");
         return;
     }
-    for (const auto& item : items)
+    for (const auto& item : items) {
+        if (item.size() < 3) continue; // the SDK drops these already
         for (const auto& product : *sys().shoppingDatas)
             if (product->productID == item[0]) {
                 product->priceText = item[2];
                 break;
             }
+    }
     loadOnceFlags[LOAD_PURCHASE_INFO] = true;
     reply(true);
 }
