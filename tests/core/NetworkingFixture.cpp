@@ -29,8 +29,6 @@ bool NetworkingTest::popupOpen() const { return PopupDriver(*engine).open(); }
 bool NetworkingTest::masked() const { return PopupDriver(*engine).masked(); }
 std::string NetworkingTest::popupMessage() const { return PopupDriver(*engine).message(); }
 std::vector<std::string> NetworkingTest::popupButtons() const { return PopupDriver(*engine).buttons(); }
-void NetworkingTest::press(int button) {
-    ASSERT_TRUE(PopupDriver(*engine).press(button)) << "no popup to press";
-}
+void NetworkingTest::press(int button) { ASSERT_TRUE(PopupDriver(*engine).press(button)) << "no popup to press"; }
 
 } // namespace quiz::test
