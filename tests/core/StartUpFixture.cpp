@@ -7,6 +7,8 @@ namespace quiz::test {
 
 void StartUpTest::start(std::shared_ptr<eng::PrefStore> prefs) {
     engine.reset();
+    SceneProbe::starts = 0;
+    SceneProbe::onStart = nullptr;
     eng::EngineConfig config = headlessConfig();
     auto transport = std::make_shared<eng::FakeTransport>();
     config.transport = transport;
