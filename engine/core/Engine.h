@@ -165,6 +165,12 @@ private:
         Arg arg;
     };
 
+    // Longest frame and largest time scale the clocks take; beyond, or NaN, is clamped with a log line.
+    static constexpr float kMaxFrameTime = 3600.0f;
+    static constexpr float kMaxTimeScale = 100.0f;
+    static constexpr int kMaxFixedSteps = 50; // per frame
+    static float saneFrameTime(float dt);
+    void runFrame(float dt);
     void adopt(Entity* e);
     void release(Entity* e);
     void wakeComponents(Object* o);
@@ -178,6 +184,9 @@ private:
     void loadPendingScene();
     void markDestroy(Object* o);
     void finishDestroy(Object* o);
+    void finishComponent(Component* c);
+    void detachAll(const std::vector<Object*>& roots);
+    static std::vector<Object*> childrenSnapshot(const Object* o);
     // Calls f on each live component of type T (enabled and active only, if asked) until f returns true.
     template <class T, class F>
     void eachOf(bool activeOnly, F f) const;
