@@ -400,7 +400,10 @@ void Engine::deliverOutside() {
         if (!external_.empty()) msgs.swap(external_);
     }
     for (auto& m : msgs) {
-        if (Object* o = find(m.objectName)) o->sendMessage(m.method, m.arg);
+        if (Object* o = find(m.objectName))
+            o->sendMessage(m.method, m.arg);
+        else
+            noteUnhandled(m.objectName, m.method);
     }
     if (!focusEvents_.empty()) {
         std::vector<bool> events;
@@ -416,6 +419,15 @@ void Engine::deliverOutside() {
 void Engine::postToNamed(std::string objectName, std::string method, Arg arg) {
     std::lock_guard lock(externalMutex_);
     external_.push_back({std::move(objectName), std::move(method), std::move(arg)});
+}
+
+void Engine::recordUnhandledMessages(bool on) {
+    recordUnhandled_ = on;
+    unhandled_.clear();
+}
+
+void Engine::noteUnhandled(std::string_view objectName, std::string_view method) {
+    if (recordUnhandled_) unhandled_.push_back({std::string(objectName), std::string(method)});
 }
 
 void Engine::postFocus(bool focused) { focusEvents_.push_back(focused); }

@@ -114,6 +114,15 @@ public:
     // Focus change from the window or the device: delivered at the next frame's start.
     void postFocus(bool focused);
 
+    // For tests: a message by name that reaches no handler is no error in play; with recording on, each
+    // one is kept (object it was sent to, method), so a test can check that its receivers exist.
+    struct UnhandledMessage {
+        std::string objectName, method;
+    };
+    void recordUnhandledMessages(bool on);
+    const std::vector<UnhandledMessage>& unhandledMessages() const { return unhandled_; }
+    void noteUnhandled(std::string_view objectName, std::string_view method);
+
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
@@ -225,6 +234,8 @@ private:
     std::function<void()> drawHook_;
     double pacedStart_ = -1;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    bool recordUnhandled_ = false;
+    std::vector<UnhandledMessage> unhandled_;
 };
 
 template <class T, class F>

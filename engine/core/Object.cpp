@@ -112,22 +112,34 @@ Component* Object::addComponent(std::unique_ptr<Component> c) {
 }
 
 void Object::sendMessage(std::string_view method, const Arg& arg) {
+    if (deliver(method, arg) == 0) engine_.noteUnhandled(name_, method);
+}
+
+void Object::broadcastMessage(std::string_view method, const Arg& arg) {
+    if (deliverDown(method, arg) == 0) engine_.noteUnhandled(name_, method);
+}
+
+int Object::deliverDown(std::string_view method, const Arg& arg) {
+    int handlers = deliver(method, arg);
+    // The children as they were, less those a handler moved away.
+    const std::vector<Object*> children = children_;
+    for (Object* ch : children)
+        if (ch->parent_ == this) handlers += ch->deliverDown(method, arg);
+    return handlers;
+}
+
+int Object::deliver(std::string_view method, const Arg& arg) {
+    int handlers = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroyed()) continue;
         const ClassInfo::Method* m = c->classInfo().find(method);
+        handlers += m != nullptr;
         if (m && !m->call(c, arg))
             Log::write("SendMessage " + std::string(method) + " on " + name_ + ": argument of kind " +
                        arg.kindName() + " does not fit " + c->classInfo().name());
     }
-}
-
-void Object::broadcastMessage(std::string_view method, const Arg& arg) {
-    sendMessage(method, arg);
-    // The children as they were, less those a handler moved away.
-    const std::vector<Object*> children = children_;
-    for (Object* ch : children)
-        if (ch->parent_ == this) ch->broadcastMessage(method, arg);
+    return handlers;
 }
 
 } // namespace eng
