@@ -2,8 +2,10 @@
 
 #include "engine/desktop/FillShape.h"
 #include "engine/desktop/MarkerPainter.h"
+#include "engine/desktop/MeshPainter.h"
 #include "engine/desktop/SpritePalette.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -44,7 +46,15 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 } // namespace
 
 void UiDrawer::draw(Canvas& canvas, const Camera& camera, const ui::UIRoot& root) {
+    // Mesh renderers draw after their panel's widgets, before any panel of higher depth.
+    std::vector<const MeshRenderer*> meshes;
+    for (const MeshRenderer* m : root.object().getComponentsInChildren<MeshRenderer>(false))
+        if (m->isVisible()) meshes.push_back(m);
+    const ui::Panel* previous = nullptr;
     for (ui::Widget* w : root.drawList()) {
+        const ui::Panel* panel = w->panel();
+        drawMeshesBefore(canvas, camera, meshes, previous, panel);
+        previous = panel;
         const Rect clip = clipFor(*w, camera);
         if (clip.width <= 0 || clip.height <= 0) continue;
         canvas.setClip(clip);
@@ -55,15 +65,45 @@ void UiDrawer::draw(Canvas& canvas, const Camera& camera, const ui::UIRoot& root
         else if (const auto* texture = dynamic_cast<const ui::TextureWidget*>(w))
             drawTexture(canvas, camera, *texture);
     }
+    drawMeshesBefore(canvas, camera, meshes, previous, nullptr);
     // Touch effects and the like sit in the tree but are no widgets: drawn over it, unclipped.
     canvas.setClip(camera.pixelRect());
     for (const ParticleSystem* particles : root.object().getComponentsInChildren<ParticleSystem>(false))
         MarkerPainter::draw(canvas, camera, *particles);
 }
 
+void UiDrawer::drawMeshesBefore(Canvas& canvas, const Camera& camera,
+                                std::vector<const MeshRenderer*>& meshes, const ui::Panel* left,
+                                const ui::Panel* next) {
+    const auto due = [&](const MeshRenderer* m) {
+        const ui::Panel* own = m->object().getComponentInParent<ui::Panel>();
+        if (!next) return true; // the end of the tree
+        if (own == next) return false;
+        return own == left || panelDepth(own) < panelDepth(next);
+    };
+    for (auto it = meshes.begin(); it != meshes.end();) {
+        if (!due(*it)) {
+            ++it;
+            continue;
+        }
+        const Rect clip = clipFor((*it)->object().getComponentInParent<ui::Panel>(), camera);
+        if (clip.width > 0 && clip.height > 0) {
+            canvas.setClip(clip);
+            MeshPainter::draw(canvas, camera, **it, textures_);
+        }
+        it = meshes.erase(it);
+    }
+}
+
+int UiDrawer::panelDepth(const ui::Panel* panel) { return panel ? panel->depth() : 0; }
+
 Rect UiDrawer::clipFor(const ui::Widget& widget, const Camera& camera) {
+    return clipFor(widget.panel(), camera);
+}
+
+Rect UiDrawer::clipFor(const ui::Panel* panel, const Camera& camera) {
     Rect clip = camera.pixelRect();
-    for (const ui::Panel* p = widget.panel(); p;) {
+    for (const ui::Panel* p = panel; p;) {
         if (p->hasClipping()) {
             const auto corners = p->worldClipCorners();
             const Canvas::Quad q{toScreen(camera, corners[0]), toScreen(camera, corners[1]),
