@@ -26,6 +26,8 @@ const eng::SceneRegistry::Scene registration(GameMenuScene::kSceneName, &GameMen
 const eng::Color kWhite{1, 1, 1, 1};
 const eng::Color kInk{0.22f, 0.14f, 0.1f, 1};
 constexpr float kHeaderY = 575;
+constexpr float kRow1 = kHeaderY + 30; // name, hearts and their clock
+constexpr float kRow2 = kHeaderY - 30; // level and experience, diamonds, coins
 constexpr float kBarY = -575;
 constexpr eng::Vec2 kBarButton{140, 120};
 constexpr int kCenter = 4; // the quad's pivot
@@ -93,35 +95,37 @@ void headIcon(eng::Engine& engine, eng::Object* header, GameMenu& hub) {
     // Built under the header; the hub moves it beside the portraits when it starts.
     hub.headIconRenderer = quadRenderer(engine, header, "HeadIconRenderer", {100, 100});
     hub.playerNameLabel =
-        label(header, "PlayerName", {-70, kHeaderY + 30}, {300, 44}, kWhite, 30, ui::Label::Alignment::Left);
+        label(header, "PlayerName", {-100, kRow1}, {250, 44}, kWhite, 30, ui::Label::Alignment::Left);
 }
 
 void wallet(eng::Object* header, GameMenu& hub) {
-    ui::Builder::sprite(header, "DiamondBack", "menu_value_back", {40, kHeaderY - 30}, {200, 44}, BACK);
-    ui::Builder::sprite(header, "DiamondIcon", "menu_icon_diamond", {-50, kHeaderY - 30}, {40, 40}, ICON);
-    hub.diamondLabel = label(header, "DiamondLabel", {55, kHeaderY - 30}, {150, 40}, kWhite, 28,
-                             ui::Label::Alignment::Right);
-    ui::Builder::sprite(header, "CoinBack", "menu_value_back", {250, kHeaderY - 30}, {200, 44}, BACK);
-    ui::Builder::sprite(header, "CoinIcon", "menu_icon_coin", {160, kHeaderY - 30}, {40, 40}, ICON);
+    ui::Builder::sprite(header, "DiamondBack", "menu_value_back", {55, kRow2}, {190, 44}, BACK);
+    ui::Builder::sprite(header, "DiamondIcon", "menu_icon_diamond", {-20, kRow2}, {40, 40}, ICON);
+    hub.diamondLabel =
+        label(header, "DiamondLabel", {70, kRow2}, {140, 40}, kWhite, 28, ui::Label::Alignment::Right);
+    ui::Builder::sprite(header, "CoinBack", "menu_value_back", {255, kRow2}, {190, 44}, BACK);
+    ui::Builder::sprite(header, "CoinIcon", "menu_icon_coin", {180, kRow2}, {40, 40}, ICON);
     hub.coinLabel =
-        label(header, "CoinLabel", {265, kHeaderY - 30}, {150, 40}, kWhite, 28, ui::Label::Alignment::Right);
+        label(header, "CoinLabel", {270, kRow2}, {140, 40}, kWhite, 28, ui::Label::Alignment::Right);
 }
 
 void gauges(eng::Engine& engine, eng::Object* header, GameMenu& hub) {
-    ui::Builder::sprite(header, "LevelBack", "menu_level_back", {-190, kHeaderY - 30}, {60, 60}, BACK);
-    hub.levelLabel = label(header, "LevelLabel", {-190, kHeaderY - 30}, {60, 40}, kWhite, 28);
-    ui::Builder::sprite(header, "ExpBack", "menu_gauge_back", {-190, kHeaderY - 75}, {150, 20}, BODY);
-    hub.expSprite = filled(header, "ExpSprite", "menu_gauge_exp", {-190, kHeaderY - 75}, {150, 20});
-    hub.expLabel = label(header, "ExpLabel", {-190, kHeaderY - 75}, {150, 20}, kWhite, 18);
+    ui::Builder::sprite(header, "LevelBack", "menu_level_back", {-200, kRow2}, {50, 50}, BACK);
+    hub.levelLabel = label(header, "LevelLabel", {-200, kRow2}, {50, 40}, kWhite, 28);
+    ui::Builder::sprite(header, "ExpBack", "menu_gauge_back", {-110, kRow2}, {120, 30}, BODY);
+    hub.expSprite = filled(header, "ExpSprite", "menu_gauge_exp", {-110, kRow2}, {120, 30});
+    hub.expLabel = label(header, "ExpLabel", {-110, kRow2}, {120, 30}, kWhite, 22);
 
-    ui::Builder::sprite(header, "HeartBack", "menu_gauge_back", {180, kHeaderY + 30}, {160, 44}, BODY);
-    hub.heartSprite = filled(header, "HeartSprite", "menu_gauge_heart", {180, kHeaderY + 30}, {160, 44});
-    eng::MeshRenderer* line = quadRenderer(engine, header, "HeartLine", {160, 44});
+    ui::Builder::sprite(header, "HeartBack", "menu_gauge_back", {140, kRow1}, {200, 44}, BODY);
+    hub.heartSprite = filled(header, "HeartSprite", "menu_gauge_heart", {140, kRow1}, {200, 44});
+    eng::MeshRenderer* line = quadRenderer(engine, header, "HeartLine", {200, 44});
     line->material().mainTexture = heartLinePicture(engine);
     line->material().mainTextureScale = {1, 0.335f};
     hub.heartLineRenderer = line;
-    hub.heartLabel = label(header, "HeartLabel", {150, kHeaderY + 30}, {100, 40}, kWhite, 26);
-    hub.heartRecoveryTimeLabel = label(header, "HeartRecoveryTime", {310, kHeaderY + 30}, {90, 40}, kInk, 24);
+    // Over the liquid line, which draws after the header's own widgets.
+    eng::Object* texts = &ui::Builder::panel(header, "HeartTexts", GameMenuPart::HEADER_DEPTH + 1)->object();
+    hub.heartLabel = label(texts, "HeartLabel", {140, kRow1}, {120, 40}, kWhite, 26);
+    hub.heartRecoveryTimeLabel = label(header, "HeartRecoveryTime", {300, kRow1}, {100, 40}, kWhite, 26);
 }
 
 // A bar button with its caption and, unless `badge` is null, a badge with its label.
@@ -172,8 +176,8 @@ void header(eng::Engine& engine, eng::Object* hubObject, GameMenu& hub) {
     wallet(headerRoot, hub);
     gauges(engine, headerRoot, hub);
     ui::Button* settings = ui::Builder::button(headerRoot, "BtnSetting", "menu_btn_setting",
-                                               {-290, kHeaderY - 100}, {80, 70}, BODY);
-    label(&settings->object(), "Label", {0, 0}, {80, 40}, kWhite, 22)->setText("Set");
+                                               {-290, kHeaderY - 95}, {120, 50}, BODY);
+    label(&settings->object(), "Label", {0, 0}, {110, 40}, kWhite, 22)->setText("Settings");
     hub.btnMenuSettingObj = &settings->object();
 }
 
