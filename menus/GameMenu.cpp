@@ -191,7 +191,7 @@ void GameMenu::onMenuButtonClicked(eng::Object* btnObj) {
             dialog->OpenMenu(&object(), "onMenuSettingBack", "resetValueLabel");
     } else if (btnObj == btnHeadIconObj.get()) {
         GAudio::playSFX(CONST::SFX_BTN_WEAK);
-        setHeadIcon(sys().useingHeadIcon() == HEAD_ICON_SYLA ? HEAD_ICON_PLAYER : HEAD_ICON_SYLA);
+        setHeadIcon(sys().useingHeadIcon() == CONST::HEAD_DEFAULT ? CONST::HEAD_NETWORK : CONST::HEAD_DEFAULT);
     } else if (btnObj == btnMenuHomeObj.get()) {
         onBarHomeButton(another);
     } else {

@@ -33,8 +33,6 @@ class Widget;
 class GameMenu : public GLevel, public GameMenuHub {
     ENG_COMPONENT(GameMenu, GLevel)
 public:
-    static constexpr int HEAD_ICON_SYLA = 0;   // the heroine's portrait of her rank
-    static constexpr int HEAD_ICON_PLAYER = 1; // the player's own picture
     static constexpr int MODE_STAGE = 0;
     static constexpr int MODE_CHALLENGE = 1;
     static constexpr int MODE_TIME_ATTACK = 2;

@@ -222,7 +222,7 @@ void GameMenu::onSetHeadIconClient(bool success) {
 void GameMenu::setHeadIconClient() {
     const eng::Ref<eng::Texture> picture = Networking::GetPlayerImage();
     eng::MeshRenderer* renderer = headIconRenderer.get();
-    const bool portrait = sys().useingHeadIcon() == HEAD_ICON_SYLA || !picture;
+    const bool portrait = sys().useingHeadIcon() == CONST::HEAD_DEFAULT || !picture;
     // Rank 0 (no heroine record) matches no portrait and shows none.
     const int rankIndex = sys().gameSylaRank - 1;
     for (size_t i = 0; i < headIconSprites.size(); ++i)
