@@ -2,14 +2,14 @@
 // Objects are created and destroyed through the engine, which owns them.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Entity.h"
-#include "engine/core/Transform.h"
 
 namespace eng {
 
@@ -71,6 +71,9 @@ private:
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const;
     void detachFromParent();
+    // Calls the method on this object's components (and its descendants'); the number of handlers.
+    int deliver(std::string_view method, const Arg& arg);
+    int deliverDown(std::string_view method, const Arg& arg);
     // Why this object may not move under parent now, or null.
     const char* refuseParent(const Object* parent) const;
 
