@@ -1,11 +1,10 @@
 // Messages by method name, delayed calls and routines.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/Engine.h"
 #include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,7 +37,9 @@ public:
     void onList(std::vector<std::string> l) { got.push_back("list:" + std::to_string(l.size())); }
     void onJson(eng::Json j) { got.push_back(std::string("json:") + (j.isNull() ? "null" : j.dump())); }
     void onObject(eng::Object* o) { got.push_back("object:" + (o ? o->name() : std::string("null"))); }
-    void onReceiver(Receiver* r) { got.push_back("receiver:" + (r ? r->object().name() : std::string("null"))); }
+    void onReceiver(Receiver* r) {
+        got.push_back("receiver:" + (r ? r->object().name() : std::string("null")));
+    }
     void onPair(std::shared_ptr<Pair> p) { got.push_back("pair:" + (p ? std::to_string(p->tag) : "null")); }
 };
 
@@ -233,6 +234,34 @@ TEST_F(MessageTest, RoutineStopsWithItsOwner) {
     e().destroy(o);
     frames(3); // must not resume into a freed owner (the sanitizer run checks it)
     SUCCEED();
+}
+
+} // namespace
+
+namespace {
+
+class UnhandledMessageTest : public quiz::test::EngineFixture {};
+
+TEST_F(UnhandledMessageTest, RecordsOnlyMessagesThatReachedNoHandlerWhenAsked) {
+    eng::Object* parent = e().createObject("parent");
+    e().createObject("child", parent)->addComponent<Receiver>();
+    parent->sendMessage("noArg"); // not recorded: recording is off
+    e().recordUnhandledMessages(true);
+    parent->sendMessage("noArg");      // the handler is on the child: none here
+    parent->broadcastMessage("noArg"); // reaches the child
+    parent->broadcastMessage("missing");
+    e().postToNamed("nobody", "noArg", {});
+    e().postToNamed("child", "noArg", {});
+    frame();
+    const auto& got = e().unhandledMessages();
+    ASSERT_EQ(got.size(), 3u);
+    const std::pair<std::string, std::string> want[] = {
+        {"parent", "noArg"}, {"parent", "missing"}, {"nobody", "noArg"}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(got[i].objectName, want[i].first);
+        EXPECT_EQ(got[i].method, want[i].second);
+    }
+    EXPECT_FALSE(e().log().contains("missing")); // in play a missing receiver is still no error
 }
 
 } // namespace
