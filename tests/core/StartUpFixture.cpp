@@ -7,6 +7,8 @@ namespace quiz::test {
 
 void StartUpTest::start(std::shared_ptr<eng::PrefStore> prefs) {
     engine.reset();
+    SceneProbe::starts = 0;
+    SceneProbe::onStart = nullptr;
     eng::EngineConfig config = headlessConfig();
     auto transport = std::make_shared<eng::FakeTransport>();
     config.transport = transport;
@@ -22,13 +24,7 @@ void StartUpTest::probeScene(eng::Engine& engine) {
 }
 
 float StartUpTest::secondsUntil(const std::function<bool()>& done, float limit) {
-    float t = 0;
-    while (!done()) {
-        if (t > limit) return -1;
-        frame(kFrame);
-        t += kFrame;
-    }
-    return t;
+    return test::secondsUntil(*engine, done, limit);
 }
 
 bool StartUpTest::settleIn(const std::string& scene, float limit) {

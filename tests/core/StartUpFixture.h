@@ -62,7 +62,6 @@ protected:
     void SetUp() override { start(); }
     void TearDown() override {
         engine.reset();
-        SceneProbe::starts = 0;
         SceneProbe::onStart = nullptr;
     }
 
