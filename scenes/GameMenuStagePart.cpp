@@ -23,9 +23,9 @@ namespace {
 const eng::Color kWhite{1, 1, 1, 1};
 const eng::Color kInk{0.22f, 0.14f, 0.1f, 1};
 constexpr eng::Vec2 kBody{720, 1020}; // between the header and the bar
-constexpr float kTitleY = 445;
-constexpr eng::Vec4 kListClip{0, -65, 720, 890}; // from the bar's top to the title bar's bottom
-constexpr eng::Vec2 kRowOrigin{0, 310};          // the newest row, just under the title bar
+constexpr float kTitleY = 385; // under the header's settings button
+constexpr eng::Vec4 kListClip{0, -90, 720, 840}; // from the bar's top to the title bar's bottom
+constexpr eng::Vec2 kRowOrigin{0, 260};          // the newest row, just under the title bar
 constexpr eng::Vec2 kRowButton{600, 120};        // shorter than the space between rows
 
 enum Depth { BACK = 0, BODY = 1, BUTTON = 2, ICON = 3, TEXT = 4 };
@@ -75,7 +75,7 @@ StructStageItem* row(eng::Engine& engine, eng::Object* root, std::string name, u
     eng::Ref<eng::Object>* stars[] = {&item->starObj01, &item->starObj02, &item->starObj03};
     for (int k = 0; k < 3; ++k)
         *stars[k] = &ui::Builder::sprite(o, "Star0" + std::to_string(k + 1), "stage_star",
-                                         {120.0f + 40.0f * static_cast<float>(k), -30}, {36, 36}, ICON)
+                                         {90.0f + 40.0f * static_cast<float>(k), -30}, {36, 36}, ICON)
                          ->object();
     return item;
 }
@@ -104,7 +104,7 @@ void lists(eng::Engine& engine, MenuStage& menu, eng::Object* top) {
     bar->setLayer(top->layer());
     bar->transform().setLocalPosition({345, kListClip.y, 0});
     auto* scrollBar = bar->addComponent<ui::ScrollBar>();
-    scrollBar->background = ui::Builder::sprite(bar, "Back", "stage_scroll_back", {0, 0}, {8, 880}, BODY);
+    scrollBar->background = ui::Builder::sprite(bar, "Back", "stage_scroll_back", {0, 0}, {8, 830}, BODY);
     scrollBar->foreground = ui::Builder::sprite(bar, "Fore", "stage_scroll_fore", {0, 0}, {8, 200}, BUTTON);
     view->verticalScrollBar = scrollBar;
     menu.scrollBarObj = bar;
