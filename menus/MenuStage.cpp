@@ -2,8 +2,8 @@
 
 #include "actions/CCCallFunc.h"
 #include "actions/CCEaseBack.h"
-#include "actions/CCMoveTo.h"
 #include "actions/CCEaseRateAction.h"
+#include "actions/CCMoveTo.h"
 #include "actions/CCRotateTo.h"
 #include "actions/CCSequence.h"
 #include "actions/CocosAction.h"
@@ -283,7 +283,6 @@ void MenuStage::buildParentList() {
         row.setMarks(i < n - 1, i == n - 1 && hasNewStage);
     });
     resetScrollView();
-    if (ui::Panel* panel = scrollViewPanel.get()) panel->refresh();
 }
 
 void MenuStage::enterInChildStageMenu(int parentStage) {
@@ -334,8 +333,10 @@ void MenuStage::layoutRows(RowList& rows, int count, eng::Vec3 origin, Fill fill
         if (rows[i]) rows[i]->object().setActive(false);
 }
 
+// The content back at its top, and a redraw of the rows that moved.
 void MenuStage::resetScrollView() {
     if (ui::ScrollView* view = scrollView.get()) view->resetPosition();
+    if (ui::Panel* panel = scrollViewPanel.get()) panel->refresh();
 }
 
 std::string MenuStage::titleText(bool parentList) const {
@@ -352,7 +353,6 @@ std::string MenuStage::titleText(bool parentList) const {
 void MenuStage::stageItemMoveIn(const RowList& rows, eng::Vec3 origin, const std::string& next) {
     itemMoveIn(rowObjects(rows), origin.x, ITEM_DELAY, ITEM_PER_PAGE, true, {}, {});
     resetScrollView();
-    if (ui::Panel* panel = scrollViewPanel.get()) panel->refresh();
     eng::Object* plate = titleItemObj.get();
     if (!plate) return;
     plate->setActive(true);
@@ -376,7 +376,6 @@ void MenuStage::stageItemMoveOut(const RowList& rows, const std::string& next) {
 
 void MenuStage::onStageItemMoveOut(std::string next) {
     resetScrollView();
-    if (ui::Panel* panel = scrollViewPanel.get()) panel->refresh();
     object().sendMessage(next);
 }
 

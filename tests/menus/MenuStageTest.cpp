@@ -573,3 +573,55 @@ TEST_F(MenuStageTest, ARefusedStartReturnsToThePageWithItsToggles) {
 
 } // namespace
 } // namespace quiz::test
+
+namespace quiz::test {
+namespace {
+
+// ---- the row ----
+
+struct ForeignRecord : GMenuList::IDataItem {};
+
+TEST_F(MenuStageTest, ARowShowsItsOwnRecordAndIgnoresAnyOther) {
+    loadWith(starred(2 * kStagesPerParent)); // three parents
+    open();
+    StructStageItem& row = *stage->parentRows().at(0);
+    const std::string before = row.titleLabel->text();
+    row.setItemData(std::make_shared<ForeignRecord>());
+    EXPECT_EQ(row.titleLabel->text(), before);
+    EXPECT_TRUE(row.clearMarkObj->activeSelf());
+
+    eng::Object* clicked = nullptr;
+    auto data = std::make_shared<StructStageItem::Data>();
+    data->clickDelegate = [&](eng::Object* o) { clicked = o; };
+    data->title = "Row";
+    data->isNew = true;
+    data->star = 2;
+    row.setItemData(data);
+    EXPECT_EQ(row.titleLabel->text(), "Row");
+    EXPECT_FALSE(row.clearMarkObj->activeSelf());
+    EXPECT_TRUE(row.newMarkObj->activeSelf());
+    EXPECT_EQ((std::vector<bool>{row.starObj01->activeSelf(), row.starObj02->activeSelf(),
+                                 row.starObj03->activeSelf()}),
+              (std::vector<bool>{true, true, false}));
+    UiPointer(e()).tap(*row.btnObj);
+    EXPECT_EQ(clicked, row.btnObj.get());
+}
+
+TEST_F(MenuStageTest, ARowsRangeIsItsButtonOnScreen) {
+    loadWith(starred(2 * kStagesPerParent)); // three parents
+    open();
+    StructStageItem& row = *stage->parentRows().at(1);
+    const auto corners = row.btnObj->getComponent<ui::Widget>()->worldCorners(); // bottom-left ... top-right
+    const eng::Rect range = row.getItemRange();
+    EXPECT_FLOAT_EQ(range.x, row.transform().position().x);
+    EXPECT_FLOAT_EQ(range.y, row.transform().position().y);
+    EXPECT_NEAR(range.width, corners[2].x - corners[0].x, 1e-5f);
+    EXPECT_NEAR(range.height, corners[2].y - corners[0].y, 1e-5f);
+
+    const float z = row.transform().position().z;
+    row.setItemPosition(0.25f, -0.5f);
+    EXPECT_EQ(row.transform().position(), eng::Vec3(0.25f, -0.5f, z));
+}
+
+} // namespace
+} // namespace quiz::test
