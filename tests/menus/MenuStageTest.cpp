@@ -240,6 +240,19 @@ TEST_F(MenuStageTest, AParentWithFewerStagesAfterOneWithMoreLeavesTheExtraRowsIn
     for (size_t j = 0; j < rows.size(); ++j) EXPECT_EQ(rows[j]->object().activeSelf(), j < 2) << j;
 }
 
+TEST_F(MenuStageTest, ALanguageChangeRetextsTheTitleOfTheListOnScreen) {
+    loadWith(starred(kStagesPerParent));
+    open();
+    sys().language(0);
+    stage->refreshValue();
+    EXPECT_EQ(stage->titleLabel->text(), "闖關模式");
+    sys().language(1);
+    openChildList(1);
+    sys().language(0);
+    stage->refreshValue();
+    EXPECT_EQ(stage->titleLabel->text(), "第2大關");
+}
+
 // ---- the stagger ----
 
 TEST_F(MenuStageTest, TenRowsStartTopFirstAndTheBottomFourTogether) {
