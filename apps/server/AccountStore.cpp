@@ -171,13 +171,15 @@ std::string AccountStore::openSession(int64_t uid, int64_t now) {
 
 std::optional<int64_t> AccountStore::sessionUid(std::string_view accessToken, int64_t now, bool extend) {
     if (accessToken.empty()) return std::nullopt;
-    Database::Statement st(db_, "SELECT uid FROM sessions WHERE access_token = ? AND expires_at > ?");
+    Database::Statement st(db_,
+                           "SELECT uid, expires_at FROM sessions WHERE access_token = ? AND expires_at > ?");
     st.bind(1, accessToken).bind(2, now);
     if (!st.step()) return std::nullopt;
-    int64_t uid = st.integer(0);
-    if (!extend) return uid;
+    const int64_t uid = st.integer(0);
+    const int64_t expires = now + SESSION_SECONDS;
+    if (!extend || st.integer(1) > expires - SESSION_TOUCH_SECONDS) return uid;
     Database::Statement touch(db_, "UPDATE sessions SET expires_at = ? WHERE access_token = ?");
-    touch.bind(1, now + SESSION_SECONDS).bind(2, accessToken).run();
+    touch.bind(1, expires).bind(2, accessToken).run();
     return uid;
 }
 

@@ -1,17 +1,27 @@
 #include "apps/server/ServerOptions.h"
 
+#include "apps/server/FormReader.h"
+#include "apps/server/QuizServer.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
 namespace quiz::server {
 
-const char* ServerOptions::usage() {
+std::string ServerOptions::usage() {
+    using Q = QuizServer;
     return "usage: quiz-server [--port N] [--db FILE] [--settings FILE] [--test-controls]\n"
            "  --port N         port on 127.0.0.1 (0, the default, picks a free one)\n"
            "  --db FILE        SQLite database (\":memory:\" for none kept)\n"
            "  --settings FILE  the game's settings.json (Table.json is read beside it)\n"
-           "  --test-controls  serve the /_fixture/ controls for tests\n";
+           "  --test-controls  serve the /_fixture/ controls for tests\n"
+           "limits: " +
+           std::to_string(Q::MAX_CONNECTIONS) + " connections served at once (more wait); a kept-alive " +
+           "connection idle for " + std::to_string(Q::IDLE_SECONDS) + " s is closed, and so is one whose " +
+           "request stalls for " + std::to_string(Q::READ_TIMEOUT_MS) + " ms; " +
+           std::to_string(Q::KEEP_ALIVE_REQUESTS) + " requests a connection; bodies up to " +
+           std::to_string(FormReader::MAX_BODY_BYTES / 1024) + " KB\n";
 }
 
 std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>& args, std::string& error) {
