@@ -16,11 +16,12 @@ std::string ServerOptions::usage() {
            "  --db FILE        SQLite database (\":memory:\" for none kept)\n"
            "  --settings FILE  the game's settings.json (Table.json is read beside it)\n"
            "  --test-controls  serve the /_fixture/ controls for tests\n"
-           "limits: " +
-           std::to_string(Q::MAX_CONNECTIONS) + " connections served at once (more wait); a kept-alive " +
-           "connection idle for " + std::to_string(Q::IDLE_SECONDS) + " s is closed, and so is one whose " +
-           "request stalls for " + std::to_string(Q::READ_TIMEOUT_MS) + " ms; " +
-           std::to_string(Q::KEEP_ALIVE_REQUESTS) + " requests a connection; bodies up to " +
+           "limits:\n  " +
+           std::to_string(Q::MAX_CONNECTIONS) + " connections served at once (more wait), " +
+           std::to_string(Q::LISTEN_BACKLOG) + " queued by the system\n  a kept-alive connection idle for " +
+           std::to_string(Q::IDLE_SECONDS) + " s is closed\n  a request that stalls for " +
+           std::to_string(Q::READ_TIMEOUT_MS) + " ms while it is read is refused\n  " +
+           std::to_string(Q::KEEP_ALIVE_REQUESTS) + " requests a connection; form bodies up to " +
            std::to_string(FormReader::MAX_BODY_BYTES / 1024) + " KB\n";
 }
 
