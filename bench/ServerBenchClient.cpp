@@ -29,10 +29,10 @@ eng::Json payloadOf(const httplib::Result& res) {
 
 } // namespace
 
-server::QuizServer& ServerBenchClient::sharedServer() {
+server::QuizServer& ServerBenchClient::sharedServer(Storage storage) {
     static BenchServer bench;
     static std::once_flag once;
-    std::call_once(once, [] {
+    std::call_once(once, [storage] {
         bench.folder = std::filesystem::temp_directory_path() / ("quiz-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(bench.folder);
         server::ServerSettings settings;
@@ -40,7 +40,7 @@ server::QuizServer& ServerBenchClient::sharedServer() {
         settings.heartMax = 5;
         settings.heartSeconds = 600;
         server::QuizServer::Options options;
-        options.database = (bench.folder / "bench.db").string();
+        if (storage == Storage::File) options.database = (bench.folder / "bench.db").string();
         bench.server = std::make_unique<server::QuizServer>(settings, options);
         bench.server->start();
     });

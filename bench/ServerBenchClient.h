@@ -1,5 +1,5 @@
-// What the server benchmarks share: one local game server for the whole run, on a database file of its
-// own (so that disk syncs count as they do in play), and signed forms as the game sends them.
+// What the server benchmarks share: one local game server for the whole run, in memory or on a database
+// file of its own (so that disk syncs count as they do in play), and signed forms as the game sends them.
 #pragma once
 
 #include "apps/server/QuizServer.h"
@@ -14,8 +14,10 @@ public:
     static constexpr const char* HASH_KEY = "BENCHKEY0123456789abcdefABCDEF01";
     static constexpr const char* PATH = "/Numarill/v1/";
 
-    // Started on first use, stopped and its database removed at exit.
-    static server::QuizServer& sharedServer();
+    enum class Storage { Memory, File };
+
+    // Started on first use with that storage, stopped and its database removed at exit.
+    static server::QuizServer& sharedServer(Storage storage);
 
     static httplib::Params signedForm(const std::string& deviceId, const std::string& action,
                                       const std::string& token, const std::string& accessToken,

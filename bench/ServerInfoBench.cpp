@@ -11,7 +11,7 @@ namespace {
 using quiz::bench::ServerBenchClient;
 
 void BM_ServerGetInfo(benchmark::State& state) {
-    auto& server = ServerBenchClient::sharedServer();
+    auto& server = ServerBenchClient::sharedServer(ServerBenchClient::Storage::File);
     httplib::Client http("127.0.0.1", server.port());
     http.set_keep_alive(true);
     http.set_tcp_nodelay(true);

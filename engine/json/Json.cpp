@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <unordered_map>
 
 namespace eng {
@@ -16,6 +17,8 @@ namespace {
 
 // Deeper documents are refused: every walk over a value (copy, compare, write, destroy) recurses.
 constexpr size_t kMaxDepth = 512;
+// Numbers beyond the double range read again with a replacement, at most this many in one document.
+constexpr int kMaxOverflows = 16;
 // Below this many members a linear search for a repeated key is cheaper than an index.
 constexpr size_t kIndexFrom = 16;
 
@@ -148,8 +151,7 @@ public:
         // One odd value must not cost the whole document: it saturates, and says where it was.
         if (!std::isfinite(f)) {
             f = std::copysign(std::numeric_limits<float>::max(), f);
-            Log::write("Json: \"" + key_ + "\" = " + text + " is beyond the float range, read as " +
-                       Json(f).dump());
+            Log::write("Json: \"" + key_ + "\" is beyond the float range, read as " + Json(f).dump());
         }
         return place(Json(f));
     }
@@ -163,12 +165,23 @@ public:
     bool end_object() { return close(); }
     bool start_array(size_t) { return open(Json::array()); }
     bool end_array() { return close(); }
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
+    bool parse_error(size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+        // A number beyond even the double range ends the reading (406); the caller puts a number
+        // beyond the float range in its place and reads again.
+        if (e.id == 406 && !token.empty() && position >= token.size())
+            overflow_ = Overflow{position - token.size(), token.size(), token.front() == '-'};
         return fail(e.what());
     }
 
+    struct Overflow {
+        size_t at;
+        size_t length;
+        bool negative;
+    };
+
     Json& root() { return root_; }
     const std::string& error() const { return error_; }
+    const std::optional<Overflow>& overflow() const { return overflow_; }
 
 private:
     struct Open {
@@ -253,6 +266,7 @@ private:
     std::vector<Open> stack_;
     std::string key_;
     std::string error_;
+    std::optional<Overflow> overflow_;
 };
 
 Json Json::array() {
@@ -269,17 +283,26 @@ Json Json::object() {
 
 Json::Parsed Json::parse(std::string_view original) {
     Parsed result;
-    Reader reader;
     std::string storage;
-    const std::string_view text = withoutLoneSurrogates(original, storage);
-    try {
-        if (!nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader)) {
+    std::string_view text = withoutLoneSurrogates(original, storage);
+    Reader reader;
+    for (int replaced = 0;; ++replaced) {
+        try {
+            if (nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader)) break;
+        } catch (const std::exception& e) {
+            result.error = e.what();
+            return result;
+        }
+        const auto& overflow = reader.overflow();
+        if (!overflow || replaced >= kMaxOverflows) {
             result.error = reader.error().empty() ? "invalid JSON" : reader.error();
             return result;
         }
-    } catch (const std::exception& e) {
-        result.error = e.what();
-        return result;
+        std::string next(text);
+        next.replace(overflow->at, overflow->length, overflow->negative ? "-1e39" : "1e39");
+        storage = std::move(next);
+        text = storage;
+        reader = Reader();
     }
     Json& value = reader.root();
     if (value.isNull()) {

@@ -92,9 +92,13 @@ TEST(Json, OddValuesKeepTheDocument) {
         Json expected;
         const char* logged; // a fragment of the log line, or "" for none
     } cases[] = {
-        {R"({"coin":1e40,"game_id":5})", Json(max), R"("coin" = 1e40)"},
-        {R"({"coin":-1e39,"game_id":5})", Json(-max), R"("coin" = -1e39)"},
-        {R"({"coin":[1e40],"game_id":5})", Json::array(), R"("coin" = 1e40)"},
+        {R"({"coin":1e40,"game_id":5})", Json(max), R"("coin" is beyond)"},
+        {R"({"coin":-1e39,"game_id":5})", Json(-max), R"("coin" is beyond)"},
+        {R"({"coin":[1e40],"game_id":5})", Json::array(), R"("coin" is beyond)"},
+        // Beyond the double range as well, and a whole number of 40 digits.
+        {R"({"coin":-1e400,"game_id":5})", Json(-max), R"("coin" is beyond)"},
+        {R"({"coin":1234567890123456789012345678901234567890,"game_id":5})", Json(max),
+         R"("coin" is beyond)"},
         {R"({"coin":"\ud800","game_id":5})", Json(replacement), "U+FFFD"},
         {R"({"coin":"a\udc00b\ud800","game_id":5})", Json("a" + replacement + "b" + replacement), "U+FFFD"},
         {R"({"coin":"\ud800\ud800\ude00","game_id":5})", Json(replacement + "\xF0\x90\x88\x80"), "U+FFFD"},
@@ -119,6 +123,10 @@ TEST(Json, OddValuesKeepTheDocument) {
         }
     }
     EXPECT_EQ(Json::parse("1e39").value, Json(max));
+    const Json both = Json::parse(R"({"a":1e400,"b":[2,-1e999],"c":3})").value;
+    EXPECT_EQ(both.find("a")->asFloat(), max);
+    EXPECT_EQ(both.find("b")->at(1).asFloat(), -max);
+    EXPECT_EQ(both.find("c")->asInt(), 3);
     EXPECT_EQ(Json::parse("\"\\ud83d\"").value, Json(replacement));
     // Damage that is not one odd value still leaves no document.
     EXPECT_EQ(Json::parse(R"({"coin":"\ud8"})").outcome, Outcome::NoValue);
