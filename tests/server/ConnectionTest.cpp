@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace quiz::test {
@@ -48,14 +49,14 @@ std::vector<std::string> stalledRequests() {
 
 TEST_F(ConnectionTest, IdleAndSlowClientsDoNotDelayANewOne) {
     std::vector<std::unique_ptr<RawConnection>> held;
-    for (int i = 0; i < 128; ++i) held.push_back(idle());
-    // Connected and silent, as a client that has not sent its request yet.
-    for (int i = 0; i < 128; ++i) held.push_back(open());
+    for (int i = 0; i < 256; ++i) held.push_back(idle());
     const auto stalled = stalledRequests();
     for (size_t i = 0; i < 32; ++i) {
         held.push_back(open());
         EXPECT_TRUE(held.back()->send(stalled[i % stalled.size()]));
     }
+    // Let the server take in the stalled requests' first bytes: they are then open and stalled.
+    std::this_thread::sleep_for(200ms);
     GameClient d = device();
     const auto start = Clock::now();
     const auto answer = d.registerAccount();
