@@ -110,26 +110,29 @@ GameServer::Outcome GameServer::process(const Request& request, const Fields& fi
 GameServer::Outcome GameServer::runAction(const ActionRouter::Route& route, const Fields& fields,
                                           const eng::Json& payload, int64_t now) {
     const Account start = newAccount();
-    std::lock_guard lock(dbMutex_);
-    ActionContext ctx{fields, payload, now, accounts_, settings_, start, std::nullopt};
     Reply reply;
-    try {
-        Database::Transaction tx(db_);
-        if (route.access == ActionRouter::Access::Session) {
-            auto uid = accounts_.sessionUid(valueOf(fields, "access_token"), now);
-            if (!uid) return envelope(Reply::refuse("common_4"), std::nullopt, now);
-            ctx.account = accounts_.byUid(*uid);
-            if (!ctx.account) return envelope(Reply::refuse("common_4"), std::nullopt, now);
-            ctx.account->recoverHearts(now, settings_.heartMax, settings_.heartSeconds);
-        }
-        reply = route.handler(ctx);
-        // A refused action changes nothing.
-        if (reply.result) tx.commit();
-    } catch (const std::exception&) {
-        reply = Reply::refuse("common_5");
-    }
     std::optional<Account> account;
-    if (ctx.account) account = freshAccount(ctx.account->uid, now);
+    {
+        std::lock_guard lock(dbMutex_);
+        ActionContext ctx{fields, payload, now, accounts_, settings_, start, std::nullopt};
+        try {
+            Database::Transaction tx(db_);
+            if (route.access == ActionRouter::Access::Session) {
+                auto uid = accounts_.sessionUid(valueOf(fields, "access_token"), now);
+                if (!uid) return envelope(Reply::refuse("common_4"), std::nullopt, now);
+                ctx.account = accounts_.byUid(*uid);
+                if (!ctx.account) return envelope(Reply::refuse("common_4"), std::nullopt, now);
+                ctx.account->recoverHearts(now, settings_.heartMax, settings_.heartSeconds);
+            }
+            reply = route.handler(ctx);
+            // A refused action changes nothing.
+            if (reply.result) tx.commit();
+        } catch (const std::exception&) {
+            reply = Reply::refuse("common_5");
+        }
+        if (ctx.account) account = freshAccount(ctx.account->uid, now);
+    }
+    // The answer is written from copies, so the database is free for the next request meanwhile.
     return envelope(reply, account, now);
 }
 
