@@ -1,5 +1,6 @@
 #include "apps/server/QuizServer.h"
 
+#include "apps/server/AvatarPicture.h"
 #include "apps/server/ConnectionWorkers.h"
 #include "apps/server/FormReader.h"
 #include "apps/server/TestControls.h"
@@ -21,7 +22,7 @@ void send(httplib::Response& res, const GameServer::Answer& answer) {
 } // namespace
 
 QuizServer::QuizServer(ServerSettings settings, const Options& options)
-    : options_(options), game_(std::move(settings), options.database),
+    : options_(options), game_(std::move(settings), options.database, options.game),
       http_(std::make_unique<httplib::Server>()) {
     http_->new_task_queue = [] { return new ConnectionWorkers(MAX_CONNECTIONS); };
     http_->set_keep_alive_timeout(IDLE_SECONDS);
@@ -49,6 +50,9 @@ QuizServer::~QuizServer() {
 void QuizServer::installRoutes(bool testControls) {
     http_->Post(R"(/([^/]+)/v(\d{1,9})/)",
                 [this](const httplib::Request& req, httplib::Response& res) { handleGame(req, res); });
+    http_->Get(R"(/avatar/(\d{1,15})\.png)", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(AvatarPicture::png(std::stoll(req.matches[1].str())), "image/png");
+    });
     if (testControls) TestControls::install(*http_, game_);
     // The client reads every outcome from the envelope; only the HTTP layer's own refusals of a body
     // it would not read (oversized, 413) or could not (a broken multipart body, 400) would otherwise
@@ -82,6 +86,7 @@ int QuizServer::bind() {
     // The HTTP layer listens with a queue of 5: a burst of new connections would lose its SYNs and
     // wait a second for the retry.
     ::listen(listening_, int(LISTEN_BACKLOG));
+    game_.setPublicBase(std::string("http://") + kHost + ":" + std::to_string(port_));
     return port_;
 }
 
