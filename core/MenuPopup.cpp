@@ -155,6 +155,12 @@ void MenuPopup::setBackKeyAnswer(int answer) {
     backKeyAnswer = answer;
 }
 
+MenuPopup* MenuPopup::Current() { return menuPopup.get(); }
+
+bool MenuPopup::isLoading() const {
+    return object().activeSelf() && shown(fullscreenCollider) && !isOpening();
+}
+
 bool MenuPopup::isOpening() const {
     return object().activeSelf() && (shown(messageWindowObj) || shown(announceWindowObj));
 }
