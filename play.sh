@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the local game server on a free loopback port and opens
 # the game in a window, pointed at that server. The server stops when the game ends.
-# Usage: ./play [quiz-game options: --server URL, --scene NAME, --screenshot FILE --frames N]
+# Usage: ./play.sh [quiz-game options: --server URL, --scene NAME, --screenshot FILE --frames N]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/tools/setup.sh"
 
