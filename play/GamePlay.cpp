@@ -1,0 +1,797 @@
+#include "play/GamePlay.h"
+
+#include "actions/CCActionWidget.h"
+#include "actions/CCCallFunc.h"
+#include "actions/CCDelayTime.h"
+#include "actions/CCEaseBack.h"
+#include "actions/CCEaseBounce.h"
+#include "actions/CCEaseRateAction.h"
+#include "actions/CCJumpTo.h"
+#include "actions/CCMoveBy.h"
+#include "actions/CCMoveTo.h"
+#include "actions/CCScaleTo.h"
+#include "actions/CCSequence.h"
+#include "actions/CCSetActive.h"
+#include "actions/CCSpawn.h"
+#include "actions/CocosAction.h"
+#include "core/CONST.h"
+#include "core/GameLoading.h"
+#include "core/GameRules.h"
+#include "core/GameSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/ui/ClickListener.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Tweener.h"
+#include "menus/MenuSetting.h"
+#include "play/GuidesInfo.h"
+#include "sdk/Tamberlyn2.h"
+#include "toolkit/GAudio.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+constexpr int kMarkerMoveTag = 100;
+constexpr int kMarkerPulseTag = 200;
+constexpr int kFeverPulseTag = 100;
+constexpr int kFeverSlideTag = 200;
+constexpr float kMoveTime = 0.2f;
+constexpr float kFeverSlide = 720;
+constexpr const char* kFeverLoop = "Sound/space1";
+constexpr const char* kFeverText = "FeverTime!";
+
+// The clock, the limit and the scores are held as text: parsed for every change and written back in the
+// invariant form, so that no locale can make them unreadable.
+float parseFloat(const std::string& text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : 0;
+}
+
+int parseInt(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? value : 0;
+}
+
+void setActive(const eng::Ref<eng::Object>& object, bool active) {
+    if (eng::Object* o = object.get()) o->setActive(active);
+}
+
+std::shared_ptr<CCFiniteTimeAction> easeOut(std::shared_ptr<CCActionInterval> inner) {
+    return CCEaseOut::create(std::move(inner), 2);
+}
+
+const eng::Json* sheetRow(const eng::Json* sheet, int index) {
+    return sheet && sheet->isArray() ? &sheet->at(static_cast<size_t>(index)) : nullptr;
+}
+
+} // namespace
+
+// ---- set-up ----
+
+void GamePlay::bindMethods(eng::ClassInfo& c) {
+    c.bind("refreshValueLabel", &GamePlay::refreshValueLabel);
+    c.bind("playSFX", &GamePlay::playSFX);
+    c.bind("onStartAnime01", &GamePlay::onStartAnime01);
+    c.bind("onStartAnime02", &GamePlay::onStartAnime02);
+    c.bind("onPlayCountdownStart", &GamePlay::onPlayCountdownStart);
+    c.bind("onStartAnime03", &GamePlay::onStartAnime03);
+    c.bind("onMenuSettingBack", &GamePlay::onMenuSettingBack);
+    c.bind("addScore", &GamePlay::addScore);
+    c.bind("onFeverCountEnd", &GamePlay::onFeverCountEnd);
+    c.bind("onAnimateGameEnd", &GamePlay::onAnimateGameEnd);
+    c.bind("scoreLabelAnimated", &GamePlay::scoreLabelAnimated);
+    c.bind("feverValueAnimated", &GamePlay::feverValueAnimated);
+    c.bind("feverScoreLabelAnimated", &GamePlay::feverScoreLabelAnimated);
+}
+
+void GamePlay::visitFields(eng::FieldVisitor& v) {
+    Super::visitFields(v);
+    constexpr auto R = eng::FieldVisitor::Required;
+    v("menuSetting", menuSetting, R);
+    v("btnSettingObj", btnSettingObj, R);
+    v("btnRightObj", btnRightObj, R);
+    v("btnWrongObj", btnWrongObj, R);
+    v("questionItem", questionItem, R);
+    v("feverQuestionItem", feverQuestionItem, R);
+    v("timeLabel", timeLabel, R);
+    v("comboObj", comboObj, R);
+    v("comboLabel", comboLabel, R);
+    v("scoreLabel", scoreLabel, R);
+    v("correctCountLabel", correctCountLabel, R);
+    v("wrongCountLabel", wrongCountLabel, R);
+    v("totalCountLabel", totalCountLabel, R);
+    v("feverScoreLabel", feverScoreLabel, R);
+    v("gameBookObj", gameBookObj, R);
+    v("feverValueSprite", feverValueSprite, R);
+    v("itemFocusObj", itemFocusObj, R);
+    v("countdownObj", countdownObj, R);
+    v("countdownMaskSprite", countdownMaskSprite, R);
+    v("countdownNumberObjs", countdownNumberObjs, R);
+    v("countdownStartObj", countdownStartObj, R);
+    v("gameEndObj", gameEndObj, R);
+    v("gameEndMaskSprite", gameEndMaskSprite, R);
+    v("blackCatObj", blackCatObj, R);
+    v("gameEndTextWidget", gameEndTextWidget, R);
+    v("gameEndTextZHTWObj", gameEndTextZHTWObj, R);
+    v("gameEndTextENUSObj", gameEndTextENUSObj, R);
+    v("feverEffectOnObjs", feverEffectOnObjs, R);
+    v("feverEffectOffObjs", feverEffectOffObjs, R);
+    v("battleUIObj", battleUIObj, R);
+    v("battleUIAdjustWidget01", battleUIAdjustWidget01, R);
+    v("battleUIAdjustWidget02", battleUIAdjustWidget02, R);
+}
+
+void GamePlay::start() { Driver()->Next(this, false); }
+
+GamePlay::ModeSettings GamePlay::readModeSettings(int gameMode, int currentLevel) {
+    const GameSystem& sys = *GameSystem::Sys();
+    ModeSettings s;
+    if (gameMode == CONST::MODE_STAGE) {
+        const char* sheetName = CONST::SHEET_MODE_STAGE;
+        const eng::Json* sheet = sys.getTableSheet(sheetName);
+        const int rows = sheet ? static_cast<int>(sheet->size()) : 0;
+        int base = 0;
+        int row = 0;
+        for (; row < rows - 1; ++row) {
+            const int level = sys.getTableInt(sheetName, row, CONST::KEY_LEVEL);
+            if (level > currentLevel) break;
+            base = level - 1;
+        }
+        if (!sheetRow(sheet, row)) return s;
+        const int d = currentLevel - base;
+        s.stageRow = row;
+        s.stageStep = d;
+        s.count = sys.getTableInt(sheetName, row, CONST::KEY_QUES_BASE) +
+                  d * sys.getTableInt(sheetName, row, CONST::KEY_QUES_ADD);
+        s.max = sys.getTableInt(sheetName, row, CONST::KEY_NUM_MAX) +
+                d * sys.getTableInt(sheetName, row, CONST::KEY_MAX_INCREASE);
+        s.min = sys.getTableInt(sheetName, row, CONST::KEY_NUM_MIN) -
+                (d / 2) * sys.getTableInt(sheetName, row, CONST::KEY_MIN_DECREASE);
+        s.mathOperator = sys.getTableStr(sheetName, row, CONST::KEY_OPERATOR);
+        s.answerTimeMs = sys.getTableInt(sheetName, row, CONST::KEY_ANS_TIME);
+        s.bonusProbability = sys.getTableInt(sheetName, row, CONST::KEY_BONUS_PROBABILITY);
+        s.limitTime = static_cast<float>(s.answerTimeMs) / 1000.0f * static_cast<float>(s.count);
+        return s;
+    }
+    const char* sheetName = gameMode == CONST::MODE_CHALLENGE ? CONST::SHEET_MODE_CHALLENGE
+                            : gameMode == CONST::MODE_TIME    ? CONST::SHEET_MODE_TIME_ATTACK
+                                                              : CONST::SHEET_MODE_SURVIVAL;
+    s.count = sys.getTableInt(sheetName, CONST::KEY_QUES_BASE);
+    s.min = sys.getTableInt(sheetName, CONST::KEY_NUM_MIN);
+    s.max = sys.getTableInt(sheetName, CONST::KEY_NUM_MAX);
+    s.mathOperator = sys.getTableStr(sheetName, CONST::KEY_OPERATOR);
+    s.answerTimeMs = sys.getTableInt(sheetName, CONST::KEY_ANS_TIME);
+    s.bonusProbability = sys.getTableInt(sheetName, CONST::KEY_BONUS_PROBABILITY);
+    if (gameMode == CONST::MODE_CHALLENGE)
+        s.limitTime = static_cast<float>(sys.getTableInt(sheetName, CONST::KEY_ANS_TOTAL_TIME)) / 1000.0f;
+    return s;
+}
+
+void GamePlay::onLevelInitialize() {
+    GameSystem& sys = *GameSystem::Sys();
+    const ModeSettings mode = readModeSettings(sys.gameMode, sys.currentLevel);
+
+    setActive(battleUIObj, false);
+    for (ui::Widget* w : {battleUIAdjustWidget01.get(), battleUIAdjustWidget02.get()})
+        if (w) w->setHeight(150);
+
+    questionDataArray.clear();
+    for (int i = 0; i < mode.count; ++i)
+        questionDataArray.push_back(
+            QuestionItem::createQuestion(mode.min, mode.max, mode.mathOperator, mode.bonusProbability));
+    setCountLabel(totalCountLabel.get(), static_cast<int>(questionDataArray.size()));
+
+    if (questionItem) itemOrigin = questionItem->transform().localPosition();
+    if (itemFocusObj) focusItemOrigin = itemFocusObj->transform().localPosition();
+    takePalettes();
+    buildRing();
+    focusDataIndex = 0;
+    focusItemIndex = 0;
+
+    float limit = mode.limitTime;
+    if (sys.usingItemTimeBonus) limit *= 1.1f;
+    totalLimitTime = GameRules::NumberText(limit);
+    const float clock = isTimeCountDown() ? limit : 0.0f;
+    timeCount = GameRules::NumberText(clock);
+    setTime(clock);
+
+    comboTimeCount = 0;
+    everyAnswerTime = static_cast<float>(mode.answerTimeMs) / 1000.0f;
+    penaltyTime = everyAnswerTime * 2;
+    comboTweeners.clear();
+    if (comboLabel) {
+        for (ui::Tweener* t : comboLabel->object().getComponents<ui::Tweener>()) comboTweeners.emplace_back(t);
+        comboLabel->object().setActive(false);
+    }
+
+    if (btnSettingObj) ui::ClickListener::get(*btnSettingObj).setOnClick(this, &GamePlay::onBtnSettingClicked);
+    for (const eng::Ref<eng::Object>& button : {btnRightObj, btnWrongObj})
+        if (button) ui::ClickListener::get(*button).setOnClick(this, &GamePlay::onBtnAnswerClicked);
+
+    resetCounters();
+
+    isAnimating = true;
+    GAudio::playBGM("Sound/bgm_gameplay");
+
+    if (eng::Object* marker = itemFocusObj.get()) {
+        marker->transform().setLocalScale({0, 1, 1});
+        CocosAction::RunAction(marker, CCSequence::create({CCDelayTime::create(0.5f),
+                                                           easeOut(CCScaleTo::create(kMoveTime, 1))}));
+    }
+
+    GuidesInfo::StartGuide(GuidesInfo::PlayStart, &object(), "onStartAnime01");
+}
+
+void GamePlay::takePalettes() {
+    auto colorOf = [](const eng::Ref<ui::Label>& label) { return label ? label->color() : eng::Color{}; };
+    if (QuestionItem* row = questionItem.get()) {
+        normalBeforeColor = colorOf(row->numLabel01);
+        normalCorrectColor = colorOf(row->numLabel03);
+        normalWrongColor = colorOf(row->numLabel05);
+    }
+    if (QuestionItem* row = feverQuestionItem.get()) {
+        feverBeforeColor = colorOf(row->numLabel01);
+        feverCorrectColor = colorOf(row->numLabel03);
+        feverWrongColor = colorOf(row->numLabel05);
+    }
+}
+
+void GamePlay::buildRing() {
+    questionItemList.clear();
+    QuestionItem* tmpl = questionItem.get();
+    if (!tmpl) return;
+    questionItemList.emplace_back(tmpl);
+    questionItemList.emplace_back(feverQuestionItem.get());
+    eng::Object* parent = tmpl->object().parent();
+    for (int i = 2; i < RING_SIZE; ++i) {
+        eng::Object* copy = engine().instantiate(&tmpl->object(), parent);
+        copy->transform().setLocalScale({1, 1, 1});
+        questionItemList.emplace_back(copy->getComponent<QuestionItem>());
+    }
+    const int shown = std::min<int>(ONE_PAGE_COUNT, static_cast<int>(questionDataArray.size()));
+    for (int i = 0; i < RING_SIZE; ++i) {
+        QuestionItem* row = questionItemList[static_cast<size_t>(i)].get();
+        if (!row) continue;
+        const eng::Vec3 position = itemOrigin + eng::Vec3(0, -ITEM_GAP * static_cast<float>(i), 0);
+        row->transform().setLocalPosition(position);
+        row->destStamp = position;
+        if (i < shown) {
+            row->createQuestionItem(questionDataArray[static_cast<size_t>(i)], ansBeforeColor,
+                                    0.1f * static_cast<float>(i));
+            dataToItemIndex = i;
+        } else {
+            row->object().setActive(false);
+        }
+    }
+}
+
+void GamePlay::resetCounters() {
+    totalScore = animatingScore = "0";
+    if (scoreLabel) scoreLabel->setText("0");
+    ansCorrectCount = ansWrongCount = 0;
+    setCountLabel(correctCountLabel.get(), 0);
+    setCountLabel(wrongCountLabel.get(), 0);
+    allAnsweredFlag = false;
+    allComboFlag = true;
+    allCorrectFlag = true;
+    totalFever = animatingFeverRate = 0;
+    isFeverMode = false;
+    if (feverScoreLabel) {
+        feverScoreOrigin = feverScoreLabel->transform().localPosition();
+        feverScoreLabel->object().setActive(false);
+    }
+    // Sets the normal palette and recolours every row: the rows' colours come from here.
+    setFeverEffect(false);
+    if (feverValueSprite) feverValueSprite->setFillAmount(0);
+    setActive(gameEndObj, false);
+    refreshValueLabel();
+}
+
+bool GamePlay::isTimeCountDown() const {
+    const int mode = GameSystem::Sys()->gameMode;
+    return mode == CONST::MODE_STAGE || mode == CONST::MODE_CHALLENGE;
+}
+
+void GamePlay::setTime(float seconds) {
+    ui::Label* label = timeLabel.get();
+    if (!label) return;
+    if (seconds > 999.9f) {
+        label->setText(GameSystem::ConvertTime(seconds));
+        return;
+    }
+    const int whole = static_cast<int>(seconds);
+    const int tenths = static_cast<int>(seconds * 10) % 10;
+    label->setText(std::to_string(whole) + "." + std::to_string(tenths));
+}
+
+void GamePlay::refreshValueLabel() {
+    const int language = GameSystem::Sys()->language();
+    setActive(gameEndTextZHTWObj, language == 0);
+    setActive(gameEndTextENUSObj, language == 1);
+}
+
+void GamePlay::playSFX(std::string key) { GAudio::playSFX(key); }
+
+void GamePlay::setCountLabel(ui::Label* label, int value) {
+    if (label) label->setText(std::to_string(value));
+}
+
+// ---- start animation ----
+
+void GamePlay::onStartAnime01() {
+    setActive(countdownObj, true);
+    for (const eng::Ref<eng::Object>& number : countdownNumberObjs) setActive(number, false);
+    setActive(countdownStartObj, false);
+    ui::Sprite* mask = countdownMaskSprite.get();
+    if (!mask) return;
+    countdownMaskAlpha = mask->alpha();
+    mask->object().setActive(true);
+    mask->setAlpha(0);
+    CocosAction::RunAction(&object(), CCSequence::create({CCDelayTime::create(0.7f),
+                                                          CCActionWidget::FadeWidget(0.4f, mask, 0, countdownMaskAlpha),
+                                                          CCCallFunc::create(&object(), "onStartAnime02")}));
+}
+
+void GamePlay::onStartAnime02() {
+    ui::Sprite* mask = countdownMaskSprite.get();
+    const size_t n = countdownNumberObjs.size();
+    for (size_t i = 0; i < n; ++i) {
+        eng::Object* number = countdownNumberObjs[i].get();
+        if (!number) continue;
+        number->transform().setLocalScale({0, 0, 0});
+        std::vector<CCSequence::Action> steps{
+            CCDelayTime::create(static_cast<float>(i)), CCSetActive::create(number, true),
+            CCCallFunc::create(&object(), "playSFX", "Sound/decision13"),
+            CCEaseBounceOut::create(CCScaleTo::create(0.5f, 1))};
+        if (i + 1 < n) {
+            steps.push_back(CCDelayTime::create(0.5f));
+            steps.push_back(CCSetActive::create(number, false));
+        } else {
+            steps.push_back(CCSpawn::create(
+                {CCSequence::create({CCDelayTime::create(0.1f),
+                                     CCEaseIn::create(CCActionWidget::FadeWidget(0.4f, mask, mask ? mask->alpha() : 0, 0),
+                                                      5)}),
+                 CCSequence::create({CCDelayTime::create(0.5f), CCSetActive::create(number, false)})}));
+            if (mask) steps.push_back(CCSetActive::create(&mask->object(), false));
+            steps.push_back(CCCallFunc::create(&object(), "onPlayCountdownStart"));
+            steps.push_back(CCDelayTime::create(1.5f));
+            steps.push_back(CCCallFunc::create(&object(), "onStartAnime03"));
+        }
+        CocosAction::RunAction(number, CCSequence::create(steps));
+    }
+}
+
+void GamePlay::onPlayCountdownStart() {
+    GAudio::playSFX("Sound/gong-played1");
+    if (eng::Object* sign = countdownStartObj.get()) {
+        sign->setActive(true);
+        sign->transform().setLocalScale({0, 0, 0});
+        CocosAction::RunAction(sign, CCEaseBounceOut::create(CCScaleTo::create(0.5f, 1)));
+        for (ui::Tweener* t : sign->getComponents<ui::Tweener>()) t->restart(true);
+    }
+    isAnimating = false;
+    // With no questions there is nothing to answer: the game is over as soon as it starts.
+    if (questionDataArray.empty()) {
+        allAnsweredFlag = true;
+        gameEnd();
+    }
+}
+
+void GamePlay::onStartAnime03() { setActive(countdownObj, false); }
+
+// ---- play ----
+
+void GamePlay::onLevelUpdate() {
+    if (isAnimating) return;
+    const float dt = engine().clock().deltaTime;
+    stepClock(dt);
+    if (isAnimating) return; // the clock ran out
+    stepCombo(dt);
+    stepFever(dt);
+    if (GameSystem::AndroidBackKey()) onBtnSettingClicked(nullptr);
+}
+
+void GamePlay::stepClock(float dt) {
+    float clock = parseFloat(timeCount);
+    if (isTimeCountDown()) {
+        clock -= dt;
+        if (clock <= 0) clock = 0;
+    } else {
+        clock += dt;
+    }
+    timeCount = GameRules::NumberText(clock);
+    setTime(clock);
+    if (isTimeCountDown() && clock <= 0) gameEnd();
+}
+
+void GamePlay::stepCombo(float dt) {
+    comboTimeCount += dt;
+    if (comboTimeCount < everyAnswerTime) return;
+    comboCount = 0;
+    comboTimeCount = 0;
+    if (comboLabel) comboLabel->object().setActive(false);
+    allComboFlag = false;
+}
+
+void GamePlay::stepFever(float dt) {
+    if (!isFeverMode) return;
+    totalFever -= static_cast<float>(GameSystem::Sys()->getSettingInt(CONST::KEY_FEVER_CONSUME)) * dt;
+    if (totalFever <= 0) {
+        isFeverMode = false;
+        setFeverEffect(false);
+    }
+    animatingFeverRate = feverFillOf(totalFever);
+    if (feverValueSprite) feverValueSprite->setFillAmount(animatingFeverRate);
+}
+
+float GamePlay::feverFillOf(float fever) const {
+    const int cap = GameSystem::Sys()->getSettingInt(CONST::KEY_FEVER_MAX);
+    return cap > 0 ? fever / static_cast<float>(cap) : 0.0f;
+}
+
+void GamePlay::onBtnAnswerClicked(eng::Object* button) {
+    if (isAnimating || questionItemList.empty()) return;
+    QuestionItem* row = questionItemList[static_cast<size_t>(focusDataIndex % RING_SIZE)].get();
+    if (!row) return;
+    const bool pressedRight = button && button == btnRightObj.get();
+    const bool right = pressedRight == row->isQuestionRight();
+    row->showAnswerCorrect(right, right ? ansCorrectColor : ansWrongColor);
+    if (right)
+        answerRight(*row);
+    else
+        answerWrong();
+    updateCombo(right);
+    nextQuestion(right);
+}
+
+void GamePlay::answerRight(QuestionItem& row) {
+    const GameSystem& sys = *GameSystem::Sys();
+    const float base = static_cast<float>(sys.getSettingInt(CONST::KEY_BASE_SCORE));
+    const int score = static_cast<int>(base * (static_cast<float>(comboCount) * 0.2f + 1.0f));
+    if (isFeverMode) {
+        addFeverScore(static_cast<int>(static_cast<float>(score) * 1.5f));
+        shakeBook();
+    } else {
+        addScore(score);
+    }
+    addFever(sys.getSettingInt(CONST::KEY_FEVER_OBTAIN));
+    if (row.hasFeverBonus()) {
+        addFever(sys.getSettingInt(CONST::KEY_FEVER_BONUS));
+        if (!isFeverMode) shakeBook();
+    }
+    setCountLabel(correctCountLabel.get(), ++ansCorrectCount);
+    GAudio::playSFX("Sound/correct2");
+}
+
+void GamePlay::answerWrong() {
+    GameSystem& sys = *GameSystem::Sys();
+    if (sys.sound()) engine().platform().vibrate();
+    if (isTimeCountDown() && (!sys.usingItemTimePunish || eng::Random::Range(0, 100) >= 50)) {
+        // Never below 0: the clock's next step then ends the game, and the time left stays a percentage.
+        const float clock = std::max(parseFloat(timeCount) - penaltyTime, 0.0f);
+        timeCount = GameRules::NumberText(clock);
+        setTime(clock);
+    }
+    setCountLabel(wrongCountLabel.get(), ++ansWrongCount);
+    allCorrectFlag = false;
+    GAudio::playSFX("Sound/incorrect1");
+}
+
+void GamePlay::updateCombo(bool right) {
+    if (!right || comboTimeCount >= everyAnswerTime) {
+        comboCount = 0;
+    } else {
+        ++comboCount;
+        if (GameSystem::Sys()->usingItemComboDouble && eng::Random::Range(0, 100) < 50) ++comboCount;
+    }
+    comboTimeCount = 0;
+    if (comboCount > 0) {
+        playCombo(comboCount);
+    } else {
+        if (comboLabel) comboLabel->object().setActive(false);
+        allComboFlag = false;
+    }
+}
+
+void GamePlay::nextQuestion(bool right) {
+    if (!right && !isTimeCountDown()) {
+        allAnsweredFlag = false;
+        gameEnd();
+        return;
+    }
+    const int n = static_cast<int>(questionDataArray.size());
+    ++focusDataIndex;
+    if (focusDataIndex >= n) {
+        allAnsweredFlag = true;
+        gameEnd();
+        return;
+    }
+    const int b = focusDataIndex;
+    if (2 < b && b < n - 2)
+        scrollRing(b);
+    else
+        moveMarker();
+    pulseMarker();
+}
+
+void GamePlay::scrollRing(int next) {
+    for (int i = 0; i < RING_SIZE; ++i) {
+        if (QuestionItem* row = questionItemList[static_cast<size_t>(i)].get())
+            CocosAction::StopAllActions(&row->object());
+        resetPosition(i);
+    }
+    for (const eng::Ref<QuestionItem>& ref : questionItemList) {
+        QuestionItem* row = ref.get();
+        if (!row) continue;
+        row->destStamp += eng::Vec3(0, ITEM_GAP, 0);
+        CocosAction::RunAction(&row->object(), easeOut(CCMoveTo::create(kMoveTime, row->destStamp)));
+    }
+    dataToItemIndex = (dataToItemIndex + 1) % RING_SIZE;
+    const size_t question = static_cast<size_t>(next + 2);
+    if (QuestionItem* row = questionItemList[static_cast<size_t>(dataToItemIndex)].get();
+        row && question < questionDataArray.size())
+        row->createQuestionItem(questionDataArray[question], ansBeforeColor, kMoveTime);
+}
+
+void GamePlay::moveMarker() {
+    eng::Object* marker = itemFocusObj.get();
+    if (!marker) return;
+    ++focusItemIndex;
+    CocosAction::StopActionByTag(marker, kMarkerMoveTag);
+    const eng::Vec3 slot = focusItemOrigin + eng::Vec3(0, -ITEM_GAP * static_cast<float>(focusItemIndex), 0);
+    auto move = easeOut(CCMoveTo::create(kMoveTime, slot));
+    move->setTag(kMarkerMoveTag);
+    CocosAction::RunAction(marker, move);
+}
+
+void GamePlay::pulseMarker() {
+    eng::Object* marker = itemFocusObj.get();
+    if (!marker) return;
+    CocosAction::StopActionByTag(marker, kMarkerPulseTag);
+    marker->transform().setLocalScale({0, 1, 1});
+    auto pulse = easeOut(CCScaleTo::create(kMoveTime, 1));
+    pulse->setTag(kMarkerPulseTag);
+    CocosAction::RunAction(marker, pulse);
+}
+
+void GamePlay::resetPosition(int ringIndex) {
+    QuestionItem* row = questionItemList[static_cast<size_t>(ringIndex)].get();
+    const QuestionItem* previous = questionItemList[static_cast<size_t>((ringIndex + RING_SIZE - 1) % RING_SIZE)].get();
+    if (!row || !previous) return;
+    if (row->transform().localPosition().y < itemOrigin.y + ITEM_GAP) return;
+    row->transform().setLocalPosition(previous->transform().localPosition() - eng::Vec3(0, ITEM_GAP, 0));
+    row->destStamp = previous->destStamp - eng::Vec3(0, ITEM_GAP, 0);
+    row->object().setActive(false);
+}
+
+void GamePlay::addScore(int points) {
+    totalScore = std::to_string(parseInt(totalScore) + points);
+    ui::Label* label = scoreLabel.get();
+    if (!label) return;
+    CocosAction::StopAllActions(&label->object());
+    CocosAction::RunAction(&label->object(),
+                           CCActionTween::create(kMoveTime, &object(), "scoreLabelAnimated",
+                                                 static_cast<float>(parseInt(animatingScore)),
+                                                 static_cast<float>(parseInt(totalScore)), false));
+}
+
+void GamePlay::addFever(int units) {
+    if (isFeverMode || GameSystem::Sys()->gameMode == CONST::MODE_TIME) return;
+    totalFever += static_cast<float>(units);
+    const float cap = static_cast<float>(GameSystem::Sys()->getSettingInt(CONST::KEY_FEVER_MAX));
+    if (totalFever >= cap) {
+        totalFever = cap;
+        isFeverMode = true;
+        setFeverEffect(true);
+    }
+    ui::Sprite* gauge = feverValueSprite.get();
+    if (!gauge) return;
+    CocosAction::StopAllActions(&gauge->object());
+    CocosAction::RunAction(&gauge->object(), CCActionTween::create(kMoveTime, &object(), "feverValueAnimated",
+                                                                   animatingFeverRate, feverFillOf(totalFever), false));
+}
+
+void GamePlay::addFeverScore(int points) {
+    totalFeverScore = std::to_string(parseInt(totalFeverScore) + points);
+    ui::Label* label = feverScoreLabel.get();
+    if (!label) return;
+    eng::Object& o = label->object();
+    CocosAction::StopActionByTag(&o, kFeverPulseTag);
+    o.transform().setLocalScale({1, 1, 1});
+    auto pulse = CCSpawn::create(
+        {CCSequence::create({easeOut(CCScaleTo::create(0.1f, 1.1f, 1.1f, 1)),
+                             CCEaseIn::create(CCScaleTo::create(0.1f, 1), 2)}),
+         CCActionTween::create(kMoveTime, &object(), "feverScoreLabelAnimated",
+                               static_cast<float>(parseInt(animatingFeverScore)),
+                               static_cast<float>(parseInt(totalFeverScore)), false)});
+    pulse->setTag(kFeverPulseTag);
+    CocosAction::RunAction(&o, pulse);
+}
+
+void GamePlay::playCombo(int combo) {
+    if (!comboLabel) return;
+    comboLabel->object().setActive(true);
+    comboLabel->setText("COMBO" + std::to_string(combo));
+    for (const eng::Ref<ui::Tweener>& t : comboTweeners)
+        if (t) t->restart(true);
+}
+
+void GamePlay::shakeBook() {
+    eng::Object* book = gameBookObj.get();
+    if (!book) return;
+    CocosAction::StopAllActions(book);
+    CocosAction::RunAction(book, CCSequence::create({CCMoveTo::create(0.05f, {0, 6, 0}),
+                                                     CCMoveTo::create(0.1f, {0, -12, 0}),
+                                                     CCMoveTo::create(0.05f, {0, 0, 0}),
+                                                     CCMoveTo::create(0.025f, {0, 3, 0}),
+                                                     CCMoveTo::create(0.05f, {0, -6, 0}),
+                                                     CCMoveTo::create(0.025f, {0, 0, 0})}));
+}
+
+void GamePlay::setFeverEffect(bool on) {
+    for (const eng::Ref<eng::Object>& o : feverEffectOnObjs) setActive(o, on);
+    for (const eng::Ref<eng::Object>& o : feverEffectOffObjs) setActive(o, !on);
+    ansBeforeColor = on ? feverBeforeColor : normalBeforeColor;
+    ansCorrectColor = on ? feverCorrectColor : normalCorrectColor;
+    ansWrongColor = on ? feverWrongColor : normalWrongColor;
+    for (const eng::Ref<QuestionItem>& row : questionItemList)
+        if (row) row->selectQuestionColor(ansBeforeColor, ansCorrectColor, ansWrongColor);
+    if (feverValueSprite)
+        if (ui::Tweener* pulse = feverValueSprite->object().getComponent<ui::Tweener>()) {
+            pulse->resetToBeginning();
+            pulse->setEnabled(on);
+        }
+    if (on)
+        feverLabelIn();
+    else
+        feverLabelOut();
+}
+
+void GamePlay::feverLabelIn() {
+    ui::Label* label = feverScoreLabel.get();
+    if (label) {
+        eng::Object& o = label->object();
+        o.setActive(true);
+        totalFeverScore = animatingFeverScore = "0";
+        label->setText(std::string(kFeverText) + "0");
+        o.transform().setLocalPosition(feverScoreOrigin + eng::Vec3(-kFeverSlide, 0, 0));
+        CocosAction::StopActionByTag(&o, kFeverSlideTag);
+        auto slide = CCEaseBackOut::create(CCMoveTo::create(0.4f, feverScoreOrigin));
+        slide->setTag(kFeverSlideTag);
+        CocosAction::RunAction(&o, slide);
+    }
+    GAudio::playSFX(kFeverLoop, true);
+}
+
+void GamePlay::feverLabelOut() {
+    ui::Label* label = feverScoreLabel.get();
+    if (label && label->object().activeSelf()) {
+        eng::Object& o = label->object();
+        o.transform().setLocalPosition(feverScoreOrigin);
+        CocosAction::StopActionByTag(&o, kFeverSlideTag);
+        const int points = parseInt(totalFeverScore);
+        auto out = CCSequence::create(
+            {CCDelayTime::create(0.5f), CCCallFunc::create(&object(), "addScore", points),
+             CCActionTween::create(kMoveTime, &object(), "feverScoreLabelAnimated", static_cast<float>(points), 0,
+                                   false),
+             CCDelayTime::create(0.3f), CCEaseBackIn::create(CCMoveBy::create(0.4f, {-kFeverSlide, 0, 0})),
+             CCSetActive::create(&o, false)});
+        out->setTag(kFeverSlideTag);
+        CocosAction::RunAction(&o, out);
+    }
+    GAudio::stopLoopSFX(kFeverLoop);
+}
+
+void GamePlay::scoreLabelAnimated(float value) {
+    animatingScore = std::to_string(CCActionTween::wholePart(value));
+    if (scoreLabel) scoreLabel->setText(CCActionWidget::formatThousands(CCActionTween::wholePart(value)));
+}
+
+void GamePlay::feverValueAnimated(float value) {
+    animatingFeverRate = value;
+    if (feverValueSprite) feverValueSprite->setFillAmount(value);
+}
+
+void GamePlay::feverScoreLabelAnimated(float value) {
+    animatingFeverScore = std::to_string(CCActionTween::wholePart(value));
+    if (feverScoreLabel) feverScoreLabel->setText(kFeverText + animatingFeverScore);
+}
+
+// ---- settings during play ----
+
+void GamePlay::onBtnSettingClicked(eng::Object* /*button*/) {
+    if (isAnimating || !menuSetting) return;
+    menuSetting->OpenMenu(&object(), "onMenuSettingBack", "refreshValueLabel");
+}
+
+void GamePlay::onMenuSettingBack(int selection) {
+    if (selection != 0) return;
+    isAnimating = true;
+    GameLoading::LoadLevel("GameMenu");
+}
+
+// ---- end of the game ----
+
+void GamePlay::gameEnd() {
+    isAnimating = true;
+    if (menuSetting) menuSetting->CloseMenu();
+    if (isFeverMode) {
+        const int points = parseInt(totalFeverScore);
+        CocosAction::RunAction(
+            &object(),
+            CCSequence::create({CCDelayTime::create(0.5f), CCCallFunc::create(&object(), "addScore", points),
+                                CCActionTween::create(kMoveTime, &object(), "feverScoreLabelAnimated",
+                                                      static_cast<float>(points), 0, false),
+                                CCDelayTime::create(0.3f), CCCallFunc::create(&object(), "onFeverCountEnd")}));
+    } else {
+        CocosAction::RunAction(&object(), CCSequence::create({CCDelayTime::create(1.0f),
+                                                              CCCallFunc::create(&object(), "onFeverCountEnd")}));
+    }
+}
+
+void GamePlay::onFeverCountEnd() {
+    setActive(gameEndObj, true);
+    if (gameEndTextWidget) gameEndTextWidget->setAlpha(0);
+    ui::Sprite* mask = gameEndMaskSprite.get();
+    const float maskAlpha = mask ? mask->alpha() : 1;
+    if (mask) mask->setAlpha(0);
+    GAudio::playSFX("Sound/gong-played2");
+    eng::Object* cat = blackCatObj.get();
+    if (!cat) {
+        onAnimateGameEnd();
+        return;
+    }
+    const eng::Vec3 p = cat->transform().localPosition();
+    cat->transform().setLocalPosition(p + eng::Vec3(603, 0, 0));
+    CocosAction::RunAction(
+        cat, CCSequence::create(
+                 {CCSpawn::create({CCActionWidget::FadeWidget(0.4f, mask, 0, maskAlpha),
+                                   CCSequence::create({CCJumpTo::create(0.4f, p + eng::Vec3(200, 0, 0), 150, 1),
+                                                       CCJumpTo::create(0.3f, p + eng::Vec3(75, 0, 0), 100, 1),
+                                                       CCJumpTo::create(0.2f, p, 50, 1)})}),
+                  CCActionWidget::FadeWidget(0.6f, gameEndTextWidget.get(), 0, 1), CCDelayTime::create(1.0f),
+                  CCCallFunc::create(&object(), "onAnimateGameEnd")}));
+}
+
+int GamePlay::zone() const {
+    const GameSystem& sys = *GameSystem::Sys();
+    switch (sys.gameMode) {
+    case CONST::MODE_CHALLENGE:
+        return 2000;
+    case CONST::MODE_TIME:
+        return 3000;
+    case CONST::MODE_SURVIVAL:
+        return 4000;
+    default:
+        return sys.currentLevel;
+    }
+}
+
+void GamePlay::onAnimateGameEnd() {
+    Tamberlyn2::CompleteZone(zone(), static_cast<double>(parseInt(totalScore)));
+    writeHandOff();
+    GameLoading::LoadLevel("GameMenu");
+}
+
+void GamePlay::writeHandOff() {
+    GameSystem& sys = *GameSystem::Sys();
+    sys.gamePlayedToResultFlag = true;
+    sys.gameScoreStamp = totalScore;
+    sys.gameAllAnsweredStamp = allAnsweredFlag;
+    sys.gameAllComboStamp = allAnsweredFlag && allComboFlag;
+    sys.gameAllCorrectStamp = allAnsweredFlag && allCorrectFlag;
+    const float clock = parseFloat(timeCount);
+    if (isTimeCountDown()) {
+        const float limit = parseFloat(totalLimitTime);
+        sys.gameTimeLeftStamp = GameRules::NumberText(limit > 0 ? std::max(clock, 0.0f) * 100 / limit : 0.0f);
+    } else {
+        sys.gameTimeLeftStamp = GameRules::NumberText(clock);
+    }
+    sys.gameHasPlayed = true;
+}
