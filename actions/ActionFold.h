@@ -2,12 +2,12 @@
 // first missing entry; a single action is paired with an empty one so the result is still a T.
 #pragma once
 
+#include "actions/CCFiniteTimeAction.h"
+#include "actions/ExtraAction.h"
+
 #include <memory>
 #include <span>
 #include <vector>
-
-#include "actions/CCFiniteTimeAction.h"
-#include "actions/ExtraAction.h"
 
 namespace ActionFold {
 

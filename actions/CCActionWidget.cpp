@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-eng::Ref<CCActionWidget> CCActionWidget::_instance;
-const eng::ResetRegistry::Hook CCActionWidget::resetHook([] { _instance.reset(); });
+eng::Singleton<CCActionWidget> CCActionWidget::single{"_CCActionWidget",
+                                                      eng::Singleton<CCActionWidget>::PerScene};
 
 namespace {
 
@@ -26,13 +26,7 @@ eng::Color blend(const eng::Color& a, const eng::Color& b, float t) {
 
 } // namespace
 
-CCActionWidget* CCActionWidget::instance() {
-    if (!_instance || _instance->destroyed()) {
-        eng::Object* object = eng::Engine::current().createObject("_CCActionWidget");
-        _instance = object->addComponent<CCActionWidget>();
-    }
-    return _instance.get();
-}
+CCActionWidget* CCActionWidget::instance() { return &single.get(); }
 
 void CCActionWidget::bindMethods(eng::ClassInfo& c) {
     c.bind("labelIntUpdate", &CCActionWidget::labelIntUpdate);

@@ -8,7 +8,7 @@
 #include "actions/CCActionTween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ResetRegistry.h"
+#include "engine/core/Singleton.h"
 
 #include <memory>
 #include <string>
@@ -69,6 +69,5 @@ private:
     static std::shared_ptr<CCActionInterval> tween(float duration, const char* method, eng::Arg param,
                                                    float from, float to);
 
-    static eng::Ref<CCActionWidget> _instance;
-    static const eng::ResetRegistry::Hook resetHook;
+    static eng::Singleton<CCActionWidget> single;
 };

@@ -4,20 +4,11 @@
 
 #include <algorithm>
 
-eng::Ref<CocosAction> CocosAction::instance;
-const eng::ResetRegistry::Hook CocosAction::resetHook([] { instance.reset(); });
+eng::Singleton<CocosAction> CocosAction::single{
+    "CCActionManager", eng::Singleton<CocosAction>::Kept,
+    [](CocosAction& runner) { runner.realTimeStamp = runner.engine().clock().realtimeSinceStartup; }};
 
-CocosAction* CocosAction::Instance() {
-    if (!instance) {
-        eng::Engine& engine = eng::Engine::current();
-        eng::Object* object = engine.createObject("CCActionManager");
-        auto* runner = object->addComponent<CocosAction>();
-        runner->realTimeStamp = engine.clock().realtimeSinceStartup;
-        engine.dontDestroyOnLoad(object);
-        instance = runner;
-    }
-    return instance.get();
-}
+CocosAction* CocosAction::Instance() { return &single.get(); }
 
 void CocosAction::RunAction(eng::Object* target, std::shared_ptr<CCAction> action) {
     if (!action || !target || target->destroyed()) return;

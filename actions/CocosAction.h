@@ -5,7 +5,7 @@
 
 #include "actions/CCAction.h"
 #include "engine/core/Component.h"
-#include "engine/core/ResetRegistry.h"
+#include "engine/core/Singleton.h"
 
 #include <memory>
 #include <vector>
@@ -34,8 +34,7 @@ private:
     // Where the action now is in the list, at `hint` or before it; -1 when it is no longer there.
     long indexOf(const CCAction* action, size_t hint) const;
 
-    static eng::Ref<CocosAction> instance;
-    static const eng::ResetRegistry::Hook resetHook;
+    static eng::Singleton<CocosAction> single;
 
     std::vector<std::shared_ptr<CCAction>> actionsList;
     double realTimeStamp = 0; // real time since start-up at the previous pass

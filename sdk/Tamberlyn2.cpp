@@ -7,6 +7,8 @@
 #include "sdk/LogRedaction.h"
 #include "sdk/SdkSettings.h"
 
+eng::Singleton<Tamberlyn2> Tamberlyn2::single{GAME_OBJECT_NAME, eng::Singleton<Tamberlyn2>::Kept,
+                                              [](Tamberlyn2& sdk) { sdk.init(); }};
 eng::ResetRegistry::Hook Tamberlyn2::resetHook([] { Tamberlyn2::resetStatics(); });
 
 void Tamberlyn2::resetStatics() {
@@ -20,7 +22,6 @@ void Tamberlyn2::resetStatics() {
     DEV_EXTRA_LOADING = 0;
     WWW_TIME_OUT = 5.0f;
     serverUrlOverride.clear();
-    _instance = {};
 }
 
 // ---- answer slots ----
@@ -39,7 +40,7 @@ void Tamberlyn2::ListenPack::answer(const std::string& method, const eng::Arg& p
     answered_ = true;
     // The slot may be the only owner of this pack: keep it alive while it answers.
     Pack self;
-    if (Tamberlyn2* sdk = _instance.get(); sdk && sdk->loginPack.get() == this)
+    if (Tamberlyn2* sdk = single.ifAny(); sdk && sdk->loginPack.get() == this)
         self = std::move(sdk->loginPack);
     notify(method, param);
 }
@@ -105,16 +106,7 @@ std::string Tamberlyn2::getFilePath() {
 
 // ---- the object ----
 
-Tamberlyn2& Tamberlyn2::Instance() {
-    if (Tamberlyn2* existing = _instance.get()) return *existing;
-    eng::Engine& engine = eng::Engine::current();
-    eng::Object* object = engine.createObject(GAME_OBJECT_NAME);
-    auto* sdk = object->addComponent<Tamberlyn2>();
-    _instance = sdk;
-    sdk->init();
-    engine.dontDestroyOnLoad(object);
-    return *sdk;
-}
+Tamberlyn2& Tamberlyn2::Instance() { return single.get(); }
 
 void Tamberlyn2::init() {
     errorCodeStamp.clear();

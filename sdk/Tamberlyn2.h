@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/Singleton.h"
 #include "engine/json/Json.h"
 #include "engine/msg/Arg.h"
 #include "engine/native/NativeValue.h"
@@ -310,7 +311,7 @@ public:
 private:
     static inline bool devDebug = true;
     static inline std::string serverUrlOverride;
-    static inline eng::Ref<Tamberlyn2> _instance;
+    static eng::Singleton<Tamberlyn2> single;
     static eng::ResetRegistry::Hook resetHook;
 
     // Object and record.

@@ -35,24 +35,17 @@ void readPixels(const eng::Texture& tex, std::vector<eng::Color>& out) {
 }
 } // namespace
 
+eng::Singleton<TamberlynDownload> TamberlynDownload::single{
+    GAME_OBJECT_NAME, eng::Singleton<TamberlynDownload>::Kept,
+    [](TamberlynDownload& downloader) { downloader.init(); }};
 eng::ResetRegistry::Hook TamberlynDownload::resetHook([] {
-    _instance = {};
     texColors = {};
     newColors = {};
 });
 
 // ---- the object ----
 
-TamberlynDownload& TamberlynDownload::Instance() {
-    if (TamberlynDownload* existing = _instance.get()) return *existing;
-    eng::Engine& engine = eng::Engine::current();
-    eng::Object* object = engine.createObject(GAME_OBJECT_NAME);
-    auto* downloader = object->addComponent<TamberlynDownload>();
-    _instance = downloader;
-    downloader->init();
-    engine.dontDestroyOnLoad(object);
-    return *downloader;
-}
+TamberlynDownload& TamberlynDownload::Instance() { return single.get(); }
 
 void TamberlynDownload::init() {
     textureLoadRequestQueue.clear();

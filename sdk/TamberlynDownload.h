@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/Singleton.h"
 #include "engine/msg/Record.h"
 #include "engine/render/Texture.h"
 
@@ -93,7 +94,7 @@ protected:
     void update() override;
 
 private:
-    static inline eng::Ref<TamberlynDownload> _instance;
+    static eng::Singleton<TamberlynDownload> single;
     static eng::ResetRegistry::Hook resetHook;
 
     // The scaler's shared state, read by its workers. The arrays keep their memory from one picture to the

@@ -6,20 +6,10 @@
 
 #include <algorithm>
 
-eng::Ref<GAudio> GAudio::_manager;
-const eng::ResetRegistry::Hook GAudio::resetHook([] { _manager.reset(); });
+eng::Singleton<GAudio> GAudio::single{"_GAudioManager", eng::Singleton<GAudio>::Kept,
+                                      [](GAudio& audio) { audio.init(); }};
 
-GAudio* GAudio::_audio() {
-    if (!_manager) {
-        eng::Engine& engine = eng::Engine::current();
-        eng::Object* object = engine.createObject("_GAudioManager");
-        auto* audio = object->addComponent<GAudio>();
-        _manager = audio;
-        audio->init();
-        engine.dontDestroyOnLoad(object);
-    }
-    return _manager.get();
-}
+GAudio* GAudio::_audio() { return &single.get(); }
 
 void GAudio::init() {
     clipPoolTable.clear();

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "engine/core/ResetRegistry.h"
+#include "engine/core/Singleton.h"
 
 #include <map>
 #include <optional>
@@ -42,7 +42,7 @@ public:
     static void setSFXVolume(float volume);
 
     // Read-only views for tests and tools.
-    static GAudio* manager() { return _manager.get(); }
+    static GAudio* manager() { return single.ifAny(); }
     const std::vector<std::string>& cachedClipKeys() const { return clipPoolKeyList; }
     eng::AudioSource* musicSource() const { return bgmSource.get(); }
     size_t idleSourceCount() const { return sfxPoolList.size(); }
@@ -73,8 +73,7 @@ private:
     static bool contains(const std::vector<SourceRef>& list, const eng::AudioSource* source);
     static void remove(std::vector<SourceRef>& list, const eng::AudioSource* source);
 
-    static eng::Ref<GAudio> _manager;
-    static const eng::ResetRegistry::Hook resetHook;
+    static eng::Singleton<GAudio> single;
 
     std::map<std::string, eng::Ref<eng::AudioClip>, std::less<>>
         clipPoolTable;                        // a failed load is cached as null

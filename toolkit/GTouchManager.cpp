@@ -5,16 +5,9 @@
 
 #include <algorithm>
 
-eng::Ref<GTouchManager> GTouchManager::_manager;
-const eng::ResetRegistry::Hook GTouchManager::resetHook([] { _manager.reset(); });
+eng::Singleton<GTouchManager> GTouchManager::single{"GTouchManager", eng::Singleton<GTouchManager>::PerScene};
 
-GTouchManager* GTouchManager::manager() {
-    if (!_manager) {
-        eng::Object* object = eng::Engine::current().createObject("GTouchManager");
-        _manager = object->addComponent<GTouchManager>();
-    }
-    return _manager.get();
-}
+GTouchManager* GTouchManager::manager() { return &single.get(); }
 
 void GTouchManager::awake() { timeStamp = engine().clock().realtimeSinceStartup; }
 

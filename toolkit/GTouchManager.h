@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/ResetRegistry.h"
+#include "engine/core/Singleton.h"
 #include "toolkit/GTouch.h"
 
 #include <memory>
@@ -22,7 +22,7 @@ public:
     // The collector of the current scene, made on first use.
     static GTouchManager* manager();
     // The collector of the current scene if there is one; never makes one.
-    static GTouchManager* managerIfAny() { return _manager.get(); }
+    static GTouchManager* managerIfAny() { return single.ifAny(); }
 
     // Adds the area to the next update's list, once.
     void registerTouch(GTouch* touch);
@@ -47,8 +47,7 @@ private:
     void collectBlockingAreas();
     void feedAreas();
 
-    static eng::Ref<GTouchManager> _manager;
-    static const eng::ResetRegistry::Hook resetHook;
+    static eng::Singleton<GTouchManager> single;
 
     float timeDelta = 0;
     double timeStamp = 0;

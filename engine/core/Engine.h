@@ -14,6 +14,14 @@
 // The engine most recently created is the current one; weak references resolve only there.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,14 +31,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
 
 namespace eng {
 
@@ -87,6 +87,11 @@ public:
     std::vector<T*> findAll() const;
     template <class T>
     T* findFirst() const;
+    // The same among the enabled ones on objects active in the hierarchy.
+    template <class T>
+    std::vector<T*> findAllActive() const;
+    template <class T>
+    T* findFirstActive() const;
 
     // Deep copy of a live tree, or of a registered template by path (null when unknown).
     Object* instantiate(Object* original, Object* parent = nullptr);
@@ -173,6 +178,9 @@ private:
     void loadPendingScene();
     void markDestroy(Object* o);
     void finishDestroy(Object* o);
+    // Calls f on each live component of type T (enabled and active only, if asked) until f returns true.
+    template <class T, class F>
+    void eachOf(bool activeOnly, F f) const;
     Object* copyTree(Object* src, Object* parent, std::vector<std::pair<EntityId, Entity*>>& remap);
 
     EngineConfig config_;
@@ -210,21 +218,53 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 };
 
+template <class T, class F>
+void Engine::eachOf(bool activeOnly, F f) const {
+    for (Component* c : behaviours_) {
+        if (c->destroyed() || (activeOnly && !(c->enabled() && c->object().activeInHierarchy()))) continue;
+        if (auto* t = dynamic_cast<T*>(c))
+            if (f(t)) return;
+    }
+}
+
 template <class T>
 std::vector<T*> Engine::findAll() const {
     std::vector<T*> out;
-    for (Component* c : behaviours_)
-        if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    eachOf<T>(false, [&](T* t) {
+        out.push_back(t);
+        return false;
+    });
     return out;
 }
 
 template <class T>
 T* Engine::findFirst() const {
-    for (Component* c : behaviours_)
-        if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
+    T* first = nullptr;
+    eachOf<T>(false, [&](T* t) {
+        first = t;
+        return true;
+    });
+    return first;
+}
+
+template <class T>
+std::vector<T*> Engine::findAllActive() const {
+    std::vector<T*> out;
+    eachOf<T>(true, [&](T* t) {
+        out.push_back(t);
+        return false;
+    });
+    return out;
+}
+
+template <class T>
+T* Engine::findFirstActive() const {
+    T* first = nullptr;
+    eachOf<T>(true, [&](T* t) {
+        first = t;
+        return true;
+    });
+    return first;
 }
 
 template <class T>

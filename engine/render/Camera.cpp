@@ -21,17 +21,12 @@ Axes axesOf(const Transform& t) {
 } // namespace
 
 Camera* Camera::main() {
-    for (Camera* c : Engine::current().findAll<Camera>())
-        if (c->isMain && c->enabled() && c->object().activeInHierarchy()) return c;
+    for (Camera* c : Engine::current().findAllActive<Camera>())
+        if (c->isMain) return c;
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
-    for (Camera* c : Engine::current().findAll<Camera>())
-        if (c->enabled() && c->object().activeInHierarchy()) out.push_back(c);
-    return out;
-}
+std::vector<Camera*> Camera::allCameras() { return Engine::current().findAllActive<Camera>(); }
 
 Rect Camera::pixelRect() const {
     const Platform& p = engine().platform();

@@ -73,18 +73,9 @@ bool UICamera::raycast(eng::Vec2 screen, Hit& hit) const {
     return found;
 }
 
-std::vector<UICamera*> UICamera::list() {
-    std::vector<UICamera*> out;
-    for (UICamera* c : eng::Engine::current().findAll<UICamera>())
-        if (c->enabled() && c->object().activeInHierarchy()) out.push_back(c);
-    return out;
-}
+std::vector<UICamera*> UICamera::list() { return eng::Engine::current().findAllActive<UICamera>(); }
 
-UICamera* UICamera::first() {
-    for (UICamera* c : eng::Engine::current().findAll<UICamera>())
-        if (c->enabled() && c->object().activeInHierarchy()) return c;
-    return nullptr;
-}
+UICamera* UICamera::first() { return eng::Engine::current().findFirstActive<UICamera>(); }
 
 UICamera* UICamera::forObject(const eng::Object& o) {
     if (const UIRoot* r = o.getComponentInParent<UIRoot>())

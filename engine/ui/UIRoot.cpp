@@ -21,18 +21,9 @@ void UIRoot::applyScale() {
 
 void UIRoot::awake() { applyScale(); }
 
-std::vector<UIRoot*> UIRoot::list() {
-    std::vector<UIRoot*> out;
-    for (UIRoot* r : eng::Engine::current().findAll<UIRoot>())
-        if (r->enabled() && r->object().activeInHierarchy()) out.push_back(r);
-    return out;
-}
+std::vector<UIRoot*> UIRoot::list() { return eng::Engine::current().findAllActive<UIRoot>(); }
 
-UIRoot* UIRoot::first() {
-    for (UIRoot* r : eng::Engine::current().findAll<UIRoot>())
-        if (r->enabled() && r->object().activeInHierarchy()) return r;
-    return nullptr;
-}
+UIRoot* UIRoot::first() { return eng::Engine::current().findFirstActive<UIRoot>(); }
 
 std::vector<Widget*> UIRoot::drawList() const {
     struct Entry {
