@@ -206,11 +206,13 @@ void GamePlay::onLevelInitialize() {
     penaltyTime = everyAnswerTime * 2;
     comboTweeners.clear();
     if (comboLabel) {
-        for (ui::Tweener* t : comboLabel->object().getComponents<ui::Tweener>()) comboTweeners.emplace_back(t);
+        for (ui::Tweener* t : comboLabel->object().getComponents<ui::Tweener>())
+            comboTweeners.emplace_back(t);
         comboLabel->object().setActive(false);
     }
 
-    if (btnSettingObj) ui::ClickListener::get(*btnSettingObj).setOnClick(this, &GamePlay::onBtnSettingClicked);
+    if (btnSettingObj)
+        ui::ClickListener::get(*btnSettingObj).setOnClick(this, &GamePlay::onBtnSettingClicked);
     for (const eng::Ref<eng::Object>& button : {btnRightObj, btnWrongObj})
         if (button) ui::ClickListener::get(*button).setOnClick(this, &GamePlay::onBtnAnswerClicked);
 
@@ -333,9 +335,10 @@ void GamePlay::onStartAnime01() {
     countdownMaskAlpha = mask->alpha();
     mask->object().setActive(true);
     mask->setAlpha(0);
-    CocosAction::RunAction(&object(), CCSequence::create({CCDelayTime::create(0.7f),
-                                                          CCActionWidget::FadeWidget(0.4f, mask, 0, countdownMaskAlpha),
-                                                          CCCallFunc::create(&object(), "onStartAnime02")}));
+    CocosAction::RunAction(&object(),
+                           CCSequence::create({CCDelayTime::create(0.7f),
+                                               CCActionWidget::FadeWidget(0.4f, mask, 0, countdownMaskAlpha),
+                                               CCCallFunc::create(&object(), "onStartAnime02")}));
 }
 
 void GamePlay::onStartAnime02() {
@@ -345,18 +348,19 @@ void GamePlay::onStartAnime02() {
         eng::Object* number = countdownNumberObjs[i].get();
         if (!number) continue;
         number->transform().setLocalScale({0, 0, 0});
-        std::vector<CCSequence::Action> steps{
-            CCDelayTime::create(static_cast<float>(i)), CCSetActive::create(number, true),
-            CCCallFunc::create(&object(), "playSFX", "Sound/decision13"),
-            CCEaseBounceOut::create(CCScaleTo::create(0.5f, 1))};
+        std::vector<CCSequence::Action> steps{CCDelayTime::create(static_cast<float>(i)),
+                                              CCSetActive::create(number, true),
+                                              CCCallFunc::create(&object(), "playSFX", "Sound/decision13"),
+                                              CCEaseBounceOut::create(CCScaleTo::create(0.5f, 1))};
         if (i + 1 < n) {
             steps.push_back(CCDelayTime::create(0.5f));
             steps.push_back(CCSetActive::create(number, false));
         } else {
             steps.push_back(CCSpawn::create(
-                {CCSequence::create({CCDelayTime::create(0.1f),
-                                     CCEaseIn::create(CCActionWidget::FadeWidget(0.4f, mask, mask ? mask->alpha() : 0, 0),
-                                                      5)}),
+                {CCSequence::create(
+                     {CCDelayTime::create(0.1f),
+                      CCEaseIn::create(CCActionWidget::FadeWidget(0.4f, mask, mask ? mask->alpha() : 0, 0),
+                                       5)}),
                  CCSequence::create({CCDelayTime::create(0.5f), CCSetActive::create(number, false)})}));
             if (mask) steps.push_back(CCSetActive::create(&mask->object(), false));
             steps.push_back(CCCallFunc::create(&object(), "onPlayCountdownStart"));
@@ -562,7 +566,8 @@ void GamePlay::pulseMarker() {
 
 void GamePlay::resetPosition(int ringIndex) {
     QuestionItem* row = questionItemList[static_cast<size_t>(ringIndex)].get();
-    const QuestionItem* previous = questionItemList[static_cast<size_t>((ringIndex + RING_SIZE - 1) % RING_SIZE)].get();
+    const QuestionItem* previous =
+        questionItemList[static_cast<size_t>((ringIndex + RING_SIZE - 1) % RING_SIZE)].get();
     if (!row || !previous) return;
     if (row->transform().localPosition().y < itemOrigin.y + ITEM_GAP) return;
     row->transform().setLocalPosition(previous->transform().localPosition() - eng::Vec3(0, ITEM_GAP, 0));
@@ -593,8 +598,9 @@ void GamePlay::addFever(int units) {
     ui::Sprite* gauge = feverValueSprite.get();
     if (!gauge) return;
     CocosAction::StopAllActions(&gauge->object());
-    CocosAction::RunAction(&gauge->object(), CCActionTween::create(kMoveTime, &object(), "feverValueAnimated",
-                                                                   animatingFeverRate, feverFillOf(totalFever), false));
+    CocosAction::RunAction(&gauge->object(),
+                           CCActionTween::create(kMoveTime, &object(), "feverValueAnimated",
+                                                 animatingFeverRate, feverFillOf(totalFever), false));
 }
 
 void GamePlay::addFeverScore(int points) {
@@ -604,12 +610,12 @@ void GamePlay::addFeverScore(int points) {
     eng::Object& o = label->object();
     CocosAction::StopActionByTag(&o, kFeverPulseTag);
     o.transform().setLocalScale({1, 1, 1});
-    auto pulse = CCSpawn::create(
-        {CCSequence::create({easeOut(CCScaleTo::create(0.1f, 1.1f, 1.1f, 1)),
-                             CCEaseIn::create(CCScaleTo::create(0.1f, 1), 2)}),
-         CCActionTween::create(kMoveTime, &object(), "feverScoreLabelAnimated",
-                               static_cast<float>(parseInt(animatingFeverScore)),
-                               static_cast<float>(parseInt(totalFeverScore)), false)});
+    auto pulse =
+        CCSpawn::create({CCSequence::create({easeOut(CCScaleTo::create(0.1f, 1.1f, 1.1f, 1)),
+                                             CCEaseIn::create(CCScaleTo::create(0.1f, 1), 2)}),
+                         CCActionTween::create(kMoveTime, &object(), "feverScoreLabelAnimated",
+                                               static_cast<float>(parseInt(animatingFeverScore)),
+                                               static_cast<float>(parseInt(totalFeverScore)), false)});
     pulse->setTag(kFeverPulseTag);
     CocosAction::RunAction(&o, pulse);
 }
@@ -626,12 +632,10 @@ void GamePlay::shakeBook() {
     eng::Object* book = gameBookObj.get();
     if (!book) return;
     CocosAction::StopAllActions(book);
-    CocosAction::RunAction(book, CCSequence::create({CCMoveTo::create(0.05f, {0, 6, 0}),
-                                                     CCMoveTo::create(0.1f, {0, -12, 0}),
-                                                     CCMoveTo::create(0.05f, {0, 0, 0}),
-                                                     CCMoveTo::create(0.025f, {0, 3, 0}),
-                                                     CCMoveTo::create(0.05f, {0, -6, 0}),
-                                                     CCMoveTo::create(0.025f, {0, 0, 0})}));
+    CocosAction::RunAction(
+        book, CCSequence::create({CCMoveTo::create(0.05f, {0, 6, 0}), CCMoveTo::create(0.1f, {0, -12, 0}),
+                                  CCMoveTo::create(0.05f, {0, 0, 0}), CCMoveTo::create(0.025f, {0, 3, 0}),
+                                  CCMoveTo::create(0.05f, {0, -6, 0}), CCMoveTo::create(0.025f, {0, 0, 0})}));
 }
 
 void GamePlay::setFeverEffect(bool on) {
@@ -678,8 +682,8 @@ void GamePlay::feverLabelOut() {
         const int points = parseInt(totalFeverScore);
         auto out = CCSequence::create(
             {CCDelayTime::create(0.5f), CCCallFunc::create(&object(), "addScore", points),
-             CCActionTween::create(kMoveTime, &object(), "feverScoreLabelAnimated", static_cast<float>(points), 0,
-                                   false),
+             CCActionTween::create(kMoveTime, &object(), "feverScoreLabelAnimated",
+                                   static_cast<float>(points), 0, false),
              CCDelayTime::create(0.3f), CCEaseBackIn::create(CCMoveBy::create(0.4f, {-kFeverSlide, 0, 0})),
              CCSetActive::create(&o, false)});
         out->setTag(kFeverSlideTag);
@@ -724,14 +728,15 @@ void GamePlay::gameEnd() {
     if (isFeverMode) {
         const int points = parseInt(totalFeverScore);
         CocosAction::RunAction(
-            &object(),
-            CCSequence::create({CCDelayTime::create(0.5f), CCCallFunc::create(&object(), "addScore", points),
-                                CCActionTween::create(kMoveTime, &object(), "feverScoreLabelAnimated",
-                                                      static_cast<float>(points), 0, false),
-                                CCDelayTime::create(0.3f), CCCallFunc::create(&object(), "onFeverCountEnd")}));
+            &object(), CCSequence::create(
+                           {CCDelayTime::create(0.5f), CCCallFunc::create(&object(), "addScore", points),
+                            CCActionTween::create(kMoveTime, &object(), "feverScoreLabelAnimated",
+                                                  static_cast<float>(points), 0, false),
+                            CCDelayTime::create(0.3f), CCCallFunc::create(&object(), "onFeverCountEnd")}));
     } else {
-        CocosAction::RunAction(&object(), CCSequence::create({CCDelayTime::create(1.0f),
-                                                              CCCallFunc::create(&object(), "onFeverCountEnd")}));
+        CocosAction::RunAction(&object(),
+                               CCSequence::create({CCDelayTime::create(1.0f),
+                                                   CCCallFunc::create(&object(), "onFeverCountEnd")}));
     }
 }
 
@@ -750,13 +755,14 @@ void GamePlay::onFeverCountEnd() {
     const eng::Vec3 p = cat->transform().localPosition();
     cat->transform().setLocalPosition(p + eng::Vec3(603, 0, 0));
     CocosAction::RunAction(
-        cat, CCSequence::create(
-                 {CCSpawn::create({CCActionWidget::FadeWidget(0.4f, mask, 0, maskAlpha),
-                                   CCSequence::create({CCJumpTo::create(0.4f, p + eng::Vec3(200, 0, 0), 150, 1),
-                                                       CCJumpTo::create(0.3f, p + eng::Vec3(75, 0, 0), 100, 1),
-                                                       CCJumpTo::create(0.2f, p, 50, 1)})}),
-                  CCActionWidget::FadeWidget(0.6f, gameEndTextWidget.get(), 0, 1), CCDelayTime::create(1.0f),
-                  CCCallFunc::create(&object(), "onAnimateGameEnd")}));
+        cat,
+        CCSequence::create(
+            {CCSpawn::create({CCActionWidget::FadeWidget(0.4f, mask, 0, maskAlpha),
+                              CCSequence::create({CCJumpTo::create(0.4f, p + eng::Vec3(200, 0, 0), 150, 1),
+                                                  CCJumpTo::create(0.3f, p + eng::Vec3(75, 0, 0), 100, 1),
+                                                  CCJumpTo::create(0.2f, p, 50, 1)})}),
+             CCActionWidget::FadeWidget(0.6f, gameEndTextWidget.get(), 0, 1), CCDelayTime::create(1.0f),
+             CCCallFunc::create(&object(), "onAnimateGameEnd")}));
 }
 
 int GamePlay::zone() const {

@@ -48,7 +48,8 @@ public:
     eng::Ref<QuestionItem> questionItem, feverQuestionItem;
     eng::Ref<ui::Label> timeLabel;
     eng::Ref<eng::Object> comboObj;
-    eng::Ref<ui::Label> comboLabel, scoreLabel, correctCountLabel, wrongCountLabel, totalCountLabel, feverScoreLabel;
+    eng::Ref<ui::Label> comboLabel, scoreLabel, correctCountLabel, wrongCountLabel, totalCountLabel,
+        feverScoreLabel;
     eng::Ref<eng::Object> gameBookObj;
     eng::Ref<ui::Sprite> feverValueSprite;
     eng::Ref<eng::Object> itemFocusObj;

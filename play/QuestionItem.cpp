@@ -51,16 +51,15 @@ QuestionItem::Question QuestionItem::createQuestion(int min, int max, const std:
     q.operatorStr = drawOperator(mathOperator);
     const int result = q.operatorStr == "+" ? q.n1 + q.n2 : q.n1 - q.n2;
     q.isQuestionCorrect = eng::Random::Range(0, 2) == 0;
-    q.n3 = q.isQuestionCorrect
-               ? result
-               : result + incorrectFloating[static_cast<size_t>(
-                              eng::Random::Range(0, static_cast<int>(incorrectFloating.size())))];
+    q.n3 = q.isQuestionCorrect ? result
+                               : result + incorrectFloating[static_cast<size_t>(eng::Random::Range(
+                                              0, static_cast<int>(incorrectFloating.size())))];
     return q;
 }
 
 std::array<std::string, 5> QuestionItem::labelTexts(const Question& q) {
-    std::string op = q.operatorStr;
-    if (q.n2 < 0) op = op == "+" ? "-" : "+";
+    // "5 + -3" reads "5 - 3": same result, no sign to read.
+    const std::string op = q.n2 >= 0 ? q.operatorStr : std::string(q.operatorStr == "+" ? "-" : "+");
     const std::string n1 = std::to_string(q.n1);
     const std::string n2 = std::to_string(std::abs(q.n2));
     const std::string n3 = std::to_string(q.n3);
@@ -116,10 +115,10 @@ void QuestionItem::createQuestionItem(const Question& question, eng::Color color
     fadeQuestion(0);
 
     if (ui::Label* first = numLabel01.get())
-        CocosAction::RunAction(&first->object(),
-                               CCSequence::create({CCDelayTime::create(delay), CCSetActive::create(&object(), true),
-                                                   CCActionTween::create(kFadeInTime, &object(), "fadeQuestion",
-                                                                         0, 1, false)}));
+        CocosAction::RunAction(
+            &first->object(),
+            CCSequence::create({CCDelayTime::create(delay), CCSetActive::create(&object(), true),
+                                CCActionTween::create(kFadeInTime, &object(), "fadeQuestion", 0, 1, false)}));
 }
 
 void QuestionItem::setQuestionColor(eng::Color color) {
@@ -133,7 +132,8 @@ void QuestionItem::fadeQuestion(float value) {
     if (ui::Widget* mark = bonusMarkWidget.get()) mark->setAlpha(value);
 }
 
-void QuestionItem::selectQuestionColor(eng::Color beforeColor, eng::Color correctColor, eng::Color wrongColor) {
+void QuestionItem::selectQuestionColor(eng::Color beforeColor, eng::Color correctColor,
+                                       eng::Color wrongColor) {
     const ui::Sprite* strike = strikeThroughSprite.get();
     const bool answeredWrong = strike && strike->object().activeSelf();
     eng::Color color = !isAnswered ? beforeColor : answeredWrong ? wrongColor : correctColor;
@@ -171,8 +171,9 @@ void QuestionItem::playBonusBurst() {
     eng::Object& burst = particle->object();
     burst.setActive(true);
     particle->play();
-    CocosAction::RunAction(&burst, CCSequence::create({CCDelayTime::create(particle->duration + particle->startLifetime),
-                                                       CCSetActive::create(&burst, false)}));
+    CocosAction::RunAction(
+        &burst, CCSequence::create({CCDelayTime::create(particle->duration + particle->startLifetime),
+                                    CCSetActive::create(&burst, false)}));
 }
 
 void QuestionItem::fadeStrikeThroughWidth(std::shared_ptr<CCActionTween::Parameter> parameter) {
