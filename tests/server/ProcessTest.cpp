@@ -3,7 +3,7 @@
 #include "apps/server/Database.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/server/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <atomic>
 #include <fstream>
