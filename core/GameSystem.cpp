@@ -49,20 +49,10 @@ void logLine(const Parts&... parts) {
 
 } // namespace
 
-eng::Ref<GameSystem> GameSystem::_system;
-const eng::ResetRegistry::Hook GameSystem::resetHook([] { _system.reset(); });
+eng::Singleton<GameSystem> GameSystem::_system{"_GameSystem", eng::Singleton<GameSystem>::Kept,
+                                               [](GameSystem& system) { system.init(); }};
 
-GameSystem* GameSystem::Sys() {
-    if (!_system) {
-        eng::Engine& engine = eng::Engine::current();
-        eng::Object* object = engine.createObject("_GameSystem");
-        auto* system = object->addComponent<GameSystem>();
-        _system = system;
-        system->init();
-        engine.dontDestroyOnLoad(object);
-    }
-    return _system.get();
-}
+GameSystem* GameSystem::Sys() { return &_system.get(); }
 
 void GameSystem::init() {
     loadTable();

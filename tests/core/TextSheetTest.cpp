@@ -11,6 +11,35 @@ namespace {
 
 const char* const kLanguages[] = {CONST::TEXT_ZH_TW, CONST::TEXT_EN_US};
 
+struct PlaceholderKey {
+    const char* key;
+    bool second; // also "[value02]"
+};
+
+// The texts whose callers replace "[value]" (and "[value02]"), besides the mission and achievement
+// descriptions, which all show their target.
+const PlaceholderKey kPlaceholderKeys[] = {
+    {CONST::TEXT_PARENT_STAGE_ITEM, false},
+    {CONST::TEXT_CHILD_STAGE_TITLE, false},
+    {CONST::TEXT_CHILD_STAGE_ITEM, true},
+    {CONST::TEXT_IRREGULAR, false},
+    {CONST::TEXT_PURCHASE_FAILED, false},
+    {CONST::TEXT_SYLA_REWARD, false},
+    {CONST::TEXT_ROULETTE_INFO, false},
+    {CONST::TEXT_POOL_INFO, false},
+    {CONST::TEXT_POOL_DIAMOND_ENOUGH, false},
+    {CONST::TEXT_SIGN_RESIGN_INFO, false},
+    {CONST::TEXT_EXCHANGE_DOUBLE_CHECK, false},
+    {CONST::TEXT_CHARGE_FIRST, false},
+    {CONST::TEXT_CHARGE_DAY, false},
+    {CONST::TEXT_CHARGE_LESS, false},
+    {CONST::TEXT_CHARGE_WEEKEND, false},
+};
+
+bool isDescription(std::string_view key) {
+    return key.starts_with("TEXT_MIS_INFO_") || key.starts_with("TEXT_ACH_INFO_");
+}
+
 std::string textOf(const eng::Json& row, const char* language) {
     const eng::Json* cell = row.find(language);
     return cell ? cell->asString() : std::string();
@@ -41,26 +70,6 @@ TEST_F(ShippedTable, TextSheetHoldsOnlyKeysTheGameDeclares) {
 }
 
 TEST_F(ShippedTable, TextsCarryThePlaceholdersTheirCallersReplace) {
-    const struct {
-        const char* key;
-        bool second;
-    } cases[] = {
-        {CONST::TEXT_PARENT_STAGE_ITEM, false},
-        {CONST::TEXT_CHILD_STAGE_TITLE, false},
-        {CONST::TEXT_CHILD_STAGE_ITEM, true},
-        {CONST::TEXT_IRREGULAR, false},
-        {CONST::TEXT_PURCHASE_FAILED, false},
-        {CONST::TEXT_SYLA_REWARD, false},
-        {CONST::TEXT_ROULETTE_INFO, false},
-        {CONST::TEXT_POOL_INFO, false},
-        {CONST::TEXT_POOL_DIAMOND_ENOUGH, false},
-        {CONST::TEXT_SIGN_RESIGN_INFO, false},
-        {CONST::TEXT_EXCHANGE_DOUBLE_CHECK, false},
-        {CONST::TEXT_CHARGE_FIRST, false},
-        {CONST::TEXT_CHARGE_DAY, false},
-        {CONST::TEXT_CHARGE_LESS, false},
-        {CONST::TEXT_CHARGE_WEEKEND, false},
-    };
     const eng::Json& texts = sheet(CONST::SHEET_TEXT);
     auto expectTags = [&](const char* key, bool second) {
         const eng::Json* row = texts.find(key);
@@ -73,11 +82,45 @@ TEST_F(ShippedTable, TextsCarryThePlaceholdersTheirCallersReplace) {
             }
         }
     };
-    for (const auto& c : cases) expectTags(c.key, c.second);
+    for (const auto& c : kPlaceholderKeys) expectTags(c.key, c.second);
     // Mission and achievement descriptions all show their target.
     for (const char* key : CONST::TEXT_KEYS) {
         const std::string_view name = key;
-        if (name.starts_with("TEXT_MIS_INFO_") || name.starts_with("TEXT_ACH_INFO_")) expectTags(key, false);
+        if (isDescription(name)) expectTags(key, false);
+    }
+}
+
+TEST_F(ShippedTable, OnlyTextsWhoseCallersReplaceAPlaceholderCarryOne) {
+    // A "[value]" that no caller replaces reaches the player. Keys that nothing looks up are exempt.
+    const std::set<std::string_view> unused = {
+        CONST::TEXT_MODE_BATTLE,
+        CONST::TEXT_BTN_ABANDON,
+        CONST::TEXT_RANK_TOTAL_BATTLE,
+        CONST::TEXT_RANK_BATTLE_WIN,
+        CONST::TEXT_RANK_COIN_HEIST,
+        CONST::TEXT_COMMUNITY_TITLE,
+        CONST::TEXT_POOL_GET,
+        CONST::TEXT_CLEAR_SYLA_EXP,
+        CONST::TEXT_SETTING_CONTACT_SUBJECT,
+        CONST::TEXT_SETTING_CONTACT_BODY,
+    };
+    std::set<std::string_view> first, second;
+    for (const auto& c : kPlaceholderKeys) {
+        first.insert(c.key);
+        if (c.second) second.insert(c.key);
+    }
+    for (const auto& [key, row] : sheet(CONST::SHEET_TEXT).members()) {
+        if (unused.count(key)) continue;
+        const bool replaced = first.count(key) || isDescription(key);
+        for (const char* language : kLanguages) {
+            const std::string text = textOf(row, language);
+            if (!replaced) {
+                EXPECT_EQ(text.find(CONST::TAG_TEXT_VALUE), std::string::npos) << key << " " << language;
+            }
+            if (!second.count(key)) {
+                EXPECT_EQ(text.find(CONST::TAG_TEXT_VALUE_02), std::string::npos) << key << " " << language;
+            }
+        }
     }
 }
 

@@ -1,0 +1,62 @@
+// Every text key the game's code names as a literal is one the table declares: a misspelt key shows
+// nothing on screen.
+#include "core/CONST.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quiz::test {
+namespace {
+
+// The "TEXT_..." literals of a source text that are no declared key. Achievement keys are built from
+// their prefixes, so a literal that starts with one is no key of its own.
+std::vector<std::string> undeclaredTextLiterals(const std::string& source) {
+    static const std::set<std::string_view> declared(CONST::TEXT_KEYS.begin(), CONST::TEXT_KEYS.end());
+    static const std::regex literal(R"re("(TEXT_[A-Za-z0-9_]*)")re");
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) {
+        const std::string key = (*it)[1].str();
+        if (key.starts_with("TEXT_ACH_NAME_") || key.starts_with("TEXT_ACH_INFO_")) continue;
+        if (!declared.count(key)) out.push_back(key);
+    }
+    return out;
+}
+
+TEST(TextLiterals, ScannerFindsOnlyUndeclaredKeys) {
+    const std::string sample = R"src(
+        label->text = sys->getText("TEXT_BTN_OK");
+        popup("TEXT_NO_HEART", "TEXT_NO_HAERT");
+        name = sys->getText("TEXT_ACH_NAME_" + id);
+        const char* other = "TEXT_MODE_CHALLENGE";
+    )src";
+    EXPECT_EQ(undeclaredTextLiterals(sample),
+              (std::vector<std::string>{"TEXT_NO_HAERT", "TEXT_MODE_CHALLENGE"}));
+}
+
+TEST(TextLiterals, GameSourcesNameOnlyDeclaredTextKeys) {
+    const std::filesystem::path root = QUIZ_SOURCE_DIR;
+    int scanned = 0;
+    for (const char* folder : {"core", "play", "menus"}) {
+        if (!std::filesystem::is_directory(root / folder)) continue; // not every folder exists yet
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".cpp" && extension != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            ++scanned;
+            for (const std::string& key : undeclaredTextLiterals(text.str()))
+                ADD_FAILURE() << entry.path().lexically_relative(root).string() << ": " << key;
+        }
+    }
+    EXPECT_GT(scanned, 0) << "no game sources found under " << root;
+}
+
+} // namespace
+} // namespace quiz::test
