@@ -5,11 +5,13 @@
 // results to the game state and loads the menu scene.
 #pragma once
 
+#include "actions/CCActionInterval.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "play/QuestionItem.h"
 #include "toolkit/GLevel.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,10 @@ private:
     void feverLabelIn();
     void feverLabelOut();
     float feverFillOf(float fever) const;
+    static float textToFloat(const std::string& text);
+    static int textToInt(const std::string& text);
+    static void setActive(const eng::Ref<eng::Object>& object, bool active);
+    static std::shared_ptr<CCFiniteTimeAction> easeOut(std::shared_ptr<CCActionInterval> inner);
     void setCountLabel(ui::Label* label, int value);
     void writeHandOff();
     int zone() const;

@@ -42,7 +42,20 @@ GamePlay* QuizPlayer::screen() const { return engine_.findFirst<GamePlay>(); }
 
 bool QuizPlayer::ended() const {
     const GamePlay* play = screen();
-    return !play || (play->gameEndObj && play->gameEndObj->activeInHierarchy());
+    return !play || (play->gameEndObj && play->gameEndObj->activeInHierarchy()) || clockRanOut();
+}
+
+bool QuizPlayer::clockRanOut() const {
+    // A clock that has shown some other time and now shows 0.0 has run out (one that counts up never
+    // comes back to 0.0).
+    const GamePlay* play = screen();
+    return play && play->timeLabel && play->timeLabel->text() == "0.0" && clockMoved_;
+}
+
+void QuizPlayer::frame() {
+    engine_.step(1.0f / 60.0f);
+    const GamePlay* play = screen();
+    if (play && play->timeLabel && play->timeLabel->text() != "0.0") clockMoved_ = true;
 }
 
 bool QuizPlayer::feverShown() const {
@@ -132,8 +145,14 @@ void QuizPlayer::answer(const Cells& cells, bool wrongOnPurpose, Report& report)
         combo_ = 0;
         return;
     }
+    const bool counted = shownCount(0) == rightBefore + 1;
+    // The clock ran out while the finger was on the button: that answer came too late to count.
+    if (!counted && clockRanOut()) {
+        --report.answered;
+        return;
+    }
     ++report.believedRight;
-    if (shownCount(0) == rightBefore + 1) ++report.countedRight;
+    if (counted) ++report.countedRight;
     // The score of a right answer grows by a fifth per combo step; in fever it goes, half as much again,
     // to the fever points, which reach the score when fever ends or the game does.
     const float base = static_cast<float>(GameSystem::Sys()->getSettingInt(CONST::KEY_BASE_SCORE));
@@ -146,6 +165,7 @@ QuizPlayer::Report QuizPlayer::play(const Options& options) {
     Report report;
     combo_ = 0;
     lastAnswered_ = nullptr;
+    clockMoved_ = false;
     if (!waitForStart(options.gameTimeout)) {
         report.ended = ended();
         return report;

@@ -54,7 +54,8 @@ public:
     std::optional<Cells> focusedRow() const;
 
 private:
-    void frame() { engine_.step(1.0f / 60.0f); }
+    void frame();
+    bool clockRanOut() const;
     GamePlay* screen() const;
     bool ended() const;
     bool feverShown() const;
@@ -69,6 +70,7 @@ private:
     Tap tap_;
     int combo_ = 0;
     const QuestionItem* lastAnswered_ = nullptr; // a row answered is not read again until it shows another
+    bool clockMoved_ = false;
 };
 
 } // namespace quiz
