@@ -6,6 +6,7 @@
 #include "core/GameSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/json/Json.h"
+#include "engine/prefs/PrefStore.h"
 #include "play/GamePlay.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +28,8 @@ std::string feverTableDir() {
         text << in.rdbuf();
         eng::Json table = eng::Json::parse(text.str()).value;
         table[CONST::SHEET_SETTING].set(CONST::KEY_FEVER_CONSUME, "0");
-        const auto folder = std::filesystem::temp_directory_path() / ("quiz-bench-" + std::to_string(getpid()));
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("quiz-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "Table.json") << table.dump();
         return folder.string();

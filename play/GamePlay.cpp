@@ -35,6 +35,8 @@
 
 namespace {
 
+constexpr float kMarkerPopTime = 0.2f;
+
 const eng::Json* sheetRow(const eng::Json* sheet, int index) {
     return sheet && sheet->isArray() ? &sheet->at(static_cast<size_t>(index)) : nullptr;
 }
@@ -392,4 +394,3 @@ void GamePlay::onMenuSettingBack(int selection) {
     isAnimating = true;
     GameLoading::LoadLevel("GameMenu");
 }
-

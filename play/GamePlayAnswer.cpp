@@ -1,6 +1,4 @@
 // The quiz screen in play: the clock, answers, score, combo, fever, the ring, and the end of the game.
-#include "play/GamePlay.h"
-
 #include "actions/CCActionWidget.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
@@ -23,6 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweener.h"
 #include "menus/MenuSetting.h"
+#include "play/GamePlay.h"
 #include "sdk/Tamberlyn2.h"
 #include "toolkit/GAudio.h"
 

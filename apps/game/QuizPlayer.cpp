@@ -123,7 +123,9 @@ std::optional<QuizPlayer::Cells> QuizPlayer::waitForRow(float timeout) {
 
 int QuizPlayer::shownCount(int which) const {
     const GamePlay* play = screen();
-    const ui::Label* label = !play ? nullptr : which == 0 ? play->correctCountLabel.get() : play->wrongCountLabel.get();
+    const ui::Label* label = !play        ? nullptr
+                             : which == 0 ? play->correctCountLabel.get()
+                                          : play->wrongCountLabel.get();
     return label ? number(label->text()).value_or(-1) : -1;
 }
 

@@ -25,18 +25,18 @@ public:
     using Cells = std::array<std::string, 5>;
 
     struct Options {
-        int wrongAt = -1;          // the answer (0-based) given wrong on purpose; -1 none
-        int stopAfter = -1;        // answers given before the player stops and lets the clock run; -1 all
-        float settleTimeout = 10;  // seconds of game time to wait for a readable row
-        float gameTimeout = 1200;  // seconds of game time for the whole game
+        int wrongAt = -1;         // the answer (0-based) given wrong on purpose; -1 none
+        int stopAfter = -1;       // answers given before the player stops and lets the clock run; -1 all
+        float settleTimeout = 10; // seconds of game time to wait for a readable row
+        float gameTimeout = 1200; // seconds of game time for the whole game
     };
     struct Report {
         int answered = 0;
-        int believedRight = 0;     // answers the player judged right
-        int countedRight = 0;      // of those, the ones the screen counted as right
+        int believedRight = 0; // answers the player judged right
+        int countedRight = 0;  // of those, the ones the screen counted as right
         int deliberateWrong = 0;
-        int expectedScore = 0;     // the player's own tally: combos, fever points included
-        bool ended = false;        // the game-end overlay came up
+        int expectedScore = 0;             // the player's own tally: combos, fever points included
+        bool ended = false;                // the game-end overlay came up
         std::vector<std::string> problems; // what the player could not read or judge
     };
 

@@ -1,6 +1,7 @@
 // Answering: the score with its combo factor, the combo timer, the penalty, vibration, the fever gauge
 // and the fever score, the palette switch, and the ring that scrolls or lets the marker walk.
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Tweener.h"
 #include "tests/play/QuizScene.h"
 
@@ -22,13 +23,14 @@ protected:
     void answerRightTimes(int n) {
         for (int i = 0; i < n; ++i) answer(true);
     }
-    std::vector<int> gainsOver(int answers, int (GamePlayAnswerTest::*counter)() const) {
+    // What each of `answers` right answers adds to the score, or to the fever points.
+    std::vector<int> gainsOver(int answers, bool feverPoints) {
         std::vector<int> gains;
         for (int i = 0; i < answers; ++i) {
-            const int before = (this->*counter)();
+            const int before = feverPoints ? feverScore() : score();
             answer(true);
-            runFor(0.3f); // the count-up shows it; the score itself moves at once
-            gains.push_back((this->*counter)() - before);
+            runFor(0.3f); // the label counts up meanwhile
+            gains.push_back((feverPoints ? feverScore() : score()) - before);
         }
         return gains;
     }
@@ -42,7 +44,7 @@ TEST_F(GamePlayAnswerTest, ScoreGrowsAFifthPerComboStepAndFeverPointsAreHalfAsMu
     });
     load({});
     unlock();
-    const std::vector<int> normal = gainsOver(11, &GamePlayAnswerTest::score);
+    const std::vector<int> normal = gainsOver(11, false);
     EXPECT_EQ(normal[0], 10);
     EXPECT_EQ(normal[5], 20);
     EXPECT_EQ(normal[10], 30);
@@ -56,7 +58,7 @@ TEST_F(GamePlayAnswerTest, ScoreGrowsAFifthPerComboStepAndFeverPointsAreHalfAsMu
     unlock();
     play->addFever(100);
     ASSERT_TRUE(play->feverOn());
-    const std::vector<int> fever = gainsOver(11, &GamePlayAnswerTest::feverScore);
+    const std::vector<int> fever = gainsOver(11, true);
     EXPECT_EQ(fever[0], 15);
     EXPECT_EQ(fever[5], 30);
     EXPECT_EQ(fever[10], 45);
@@ -115,7 +117,8 @@ TEST_F(GamePlayAnswerTest, AWrongAnswerCostsTwoAnswerTimesAndWithTheBoosterOnlyO
         eng::Random replay = e().random();
         const bool pays = replay.range(0, 100) >= 50;
         before = clock();
-        play->onBtnAnswerClicked(current().isQuestionCorrect ? play->btnWrongObj.get() : play->btnRightObj.get());
+        play->onBtnAnswerClicked(current().isQuestionCorrect ? play->btnWrongObj.get()
+                                                             : play->btnRightObj.get());
         EXPECT_NEAR(before - clock(), pays ? 6.0f : 0.0f, 1e-4f) << i;
         (pays ? paid : spared)++;
         frame();
@@ -159,6 +162,7 @@ TEST_F(GamePlayAnswerTest, FeverStartsAtExactlyTheCapGainsNothingAndEndsWithTheD
     const float level = play->fever();
     answer(true);
     EXPECT_LT(play->fever(), level); // drained a little, gained nothing
+    runFor(0.3f);                    // past the gauge's last tween: the drain alone sets the fill
     EXPECT_NEAR(play->feverFill(), play->fever() / 100, 1e-6f);
     ASSERT_TRUE(e().runUntil([&] { return !play->feverOn(); }, 60 * 11));
     EXPECT_FALSE(pulse->enabled());
@@ -254,12 +258,14 @@ TEST_F(GamePlayAnswerTest, RingScrollsWhileTheMarkerHoldsTheThirdSlotAndEveryQue
             const int slot = play->focusItem();
             slots.push_back(slot);
             ASSERT_EQ(play->focusData(), b);
-            EXPECT_EQ(play->itemFocusObj->transform().localPosition(), markerOrigin - eng::Vec3(0, 90.0f * slot, 0));
+            EXPECT_EQ(play->itemFocusObj->transform().localPosition(),
+                      markerOrigin - eng::Vec3(0, 90.0f * slot, 0));
             // From the marker down, as far as the page goes: question k in ring row k mod 8, 90 apart.
             for (int k = b; k < std::min(n, b + 5 - slot); ++k) {
                 const QuestionItem* row = play->ring()[static_cast<size_t>(k % 8)].get();
                 EXPECT_TRUE(row->object().activeSelf()) << "question " << k << " at " << b;
-                EXPECT_NEAR(row->transform().localPosition().y, markerOrigin.y - 90.0f * (slot + k - b), 1e-3f)
+                EXPECT_NEAR(row->transform().localPosition().y, markerOrigin.y - 90.0f * (slot + k - b),
+                            1e-3f)
                     << "question " << k << " at " << b;
                 const auto texts = QuestionItem::labelTexts(play->questions()[static_cast<size_t>(k)]);
                 EXPECT_EQ(row->numLabel05->text(), texts[4]) << "question " << k << " at " << b;

@@ -3,6 +3,8 @@
 // which never goes below 0.
 #include "core/GameLoading.h"
 #include "engine/native/FakePlugin.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "menus/MenuSetting.h"
 #include "tests/play/QuizScene.h"
 
@@ -198,7 +200,9 @@ TEST_F(GamePlayEndTest, ALimitOfZeroHandsOverZeroPercent) {
 TEST_F(GamePlayEndTest, NoQuestionsEndsTheGameAsAllAnsweredOnceTheCountdownIsOver) {
     for (int count : {0, -3}) {
         SCOPED_TRACE(count);
-        startWith([count](eng::Json& t) { modeCell(t, CONST::SHEET_MODE_SURVIVAL, CONST::KEY_QUES_BASE, std::to_string(count)); });
+        startWith([count](eng::Json& t) {
+            modeCell(t, CONST::SHEET_MODE_SURVIVAL, CONST::KEY_QUES_BASE, std::to_string(count));
+        });
         load({CONST::MODE_SURVIVAL});
         for (const auto& row : play->ring()) EXPECT_FALSE(row->object().activeSelf());
         ASSERT_TRUE(e().runUntil([&] { return play->countdownStartObj->activeSelf(); }, 60 * 10));

@@ -17,8 +17,8 @@ TEST_F(GamePlaySetupTest, StageRowIsTheFirstWhoseThresholdExceedsTheStageAndTheS
         int stage, row, d, count, min, max;
         float limit;
     } cases[] = {
-        {0, 0, 0, 10, 1, 10, 30},   {9, 0, 9, 19, 1, 19, 57},     {10, 1, 1, 16, 5, 22, 48},
-        {19, 1, 10, 25, 0, 40, 75}, {20, 2, 1, 22, 0, 31, 44},    {29, 2, 10, 40, -5, 40, 80},
+        {0, 0, 0, 10, 1, 10, 30},    {9, 0, 9, 19, 1, 19, 57},      {10, 1, 1, 16, 5, 22, 48},
+        {19, 1, 10, 25, 0, 40, 75},  {20, 2, 1, 22, 0, 31, 44},     {29, 2, 10, 40, -5, 40, 80},
         {30, 2, 11, 42, -5, 41, 84}, {45, 2, 26, 72, -13, 56, 144},
     };
     for (const Case& c : cases) {
@@ -63,7 +63,8 @@ TEST_F(GamePlaySetupTest, ClockTextShowsTruncatedTenthsAndMinutesPastAThousandSe
     struct Case {
         float seconds;
         const char* shown;
-    } cases[] = {{5.67f, "5.6"}, {0, "0.0"}, {59.99f, "59.9"}, {999.9f, "999.9"}, {1000, "16:40"}, {75.5f, "75.5"}};
+    } cases[] = {{5.67f, "5.6"},    {0, "0.0"},      {59.99f, "59.9"},
+                 {999.9f, "999.9"}, {1000, "16:40"}, {75.5f, "75.5"}};
     for (const Case& c : cases) {
         play->setTime(c.seconds);
         EXPECT_EQ(play->timeLabel->text(), c.shown) << c.seconds;
@@ -89,7 +90,9 @@ TEST_F(GamePlaySetupTest, RingRowsStand90ApartAndOnlyRowsWithAQuestionShow) {
             EXPECT_EQ(row->destStamp, origin + eng::Vec3(0, -90.0f * i, 0));
             const bool shown = i < std::min(count, 5);
             EXPECT_EQ(row->object().activeSelf(), shown) << i;
-            if (shown) EXPECT_EQ(row->numLabel05->text(), std::to_string(play->questions()[i].n3));
+            if (shown) {
+                EXPECT_EQ(row->numLabel05->text(), std::to_string(play->questions()[i].n3));
+            }
         }
     }
 }
@@ -110,7 +113,8 @@ TEST_F(GamePlaySetupTest, PalettesAreTheSceneRowsBuiltColoursAndRowsShowTheNorma
     EXPECT_EQ(play->correctColor(), correct);
     EXPECT_EQ(play->wrongColor(), wrong);
     for (int i = 0; i < 5; ++i)
-        for (ui::Label* l : play->ring()[static_cast<size_t>(i)]->labels()) EXPECT_EQ(rgb(l->color()), rgb(before)) << i;
+        for (ui::Label* l : play->ring()[static_cast<size_t>(i)]->labels())
+            EXPECT_EQ(rgb(l->color()), rgb(before)) << i;
     play->setFeverEffect(true);
     EXPECT_EQ(rgb(play->beforeColor()), rgb(feverBefore));
     EXPECT_EQ(rgb(play->ring()[2]->numLabel01->color()), rgb(feverBefore));
@@ -123,10 +127,13 @@ TEST_F(GamePlaySetupTest, CountdownNumbersComeOneSecondApartAndInputStaysLockedU
     while (startAt < 0 && e().clock().time < 20) {
         for (size_t i = 0; i < shownAt.size(); ++i)
             if (shownAt[i] < 0 && play->countdownNumberObjs[i]->activeSelf()) shownAt[i] = e().clock().time;
-        if (play->countdownStartObj->activeSelf()) startAt = e().clock().time;
-        else EXPECT_TRUE(play->animating()) << "unlocked before the start sign at " << e().clock().time;
-        if (play->animating() && e().clock().time > 1.5) {
-            // A press during the countdown is ignored.
+        if (play->countdownStartObj->activeSelf()) {
+            startAt = e().clock().time;
+        } else {
+            EXPECT_TRUE(play->animating()) << "unlocked before the start sign at " << e().clock().time;
+        }
+        if (e().clock().time > 1.5 && e().clock().time < 3.5) {
+            // A press during the countdown (the numbers show from 1.1 s to 4.1 s) is ignored.
             UiPointer(e()).tap(*play->btnRightObj);
             EXPECT_EQ(play->focusData(), 0);
         } else {

@@ -4,6 +4,7 @@
 
 #include "core/CONST.h"
 #include "engine/json/Json.h"
+#include "engine/prefs/PrefStore.h"
 #include "play/GamePlay.h"
 #include "tests/play/PlayFixture.h"
 #include "tests/support/TempFolder.h"
@@ -21,7 +22,8 @@ protected:
     using Patch = std::function<void(eng::Json&)>;
 
     // A new engine on the fixture table changed by `patch`.
-    void startWith(const Patch& patch, eng::PlatformKind platform = eng::PlatformKind::Other, uint32_t seed = 1) {
+    void startWith(const Patch& patch, eng::PlatformKind platform = eng::PlatformKind::Other,
+                   uint32_t seed = 1) {
         std::ifstream in(kPlayFixtureTable + "/Table.json");
         std::stringstream text;
         text << in.rdbuf();

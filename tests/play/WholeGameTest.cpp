@@ -18,9 +18,15 @@ TEST_F(WholeGameTest, EachModePlayedToItsEnd) {
         QuizPlayer::Options options;
         bool allAnswered;
     } cases[] = {
-        {"stage 5 with the time and fever boosters", {CONST::MODE_STAGE, 5, true, false, false, true}, {}, true},
-        {"stage 25 with combo, punish and halving boosters", {CONST::MODE_STAGE, 25, false, true, true, false, true}, {}, true},
-        {"challenge: the clock runs out first", {CONST::MODE_CHALLENGE}, {}, false},
+        {"stage 5 with the time and fever boosters",
+         {CONST::MODE_STAGE, 5, true, false, false, true},
+         {},
+         true},
+        {"stage 25 with combo, punish and halving boosters",
+         {CONST::MODE_STAGE, 25, false, true, true, false, true},
+         {},
+         true},
+        {"challenge: every question answered in time", {CONST::MODE_CHALLENGE}, {}, true},
         {"time attack, all right", {CONST::MODE_TIME}, {}, true},
         {"time attack ended by one wrong answer", {CONST::MODE_TIME}, {.wrongAt = 6}, false},
         {"survival ended by a wrong answer", {CONST::MODE_SURVIVAL}, {.wrongAt = 12}, false},
@@ -39,15 +45,19 @@ TEST_F(WholeGameTest, EachModePlayedToItsEnd) {
         EXPECT_EQ(report.countedRight, report.believedRight);
         EXPECT_EQ(play->correctCount(), report.believedRight);
         EXPECT_EQ(play->wrongCount(), report.deliberateWrong);
-        if (c.allAnswered) EXPECT_EQ(static_cast<size_t>(report.answered), play->questions().size());
+        if (c.allAnswered) {
+            EXPECT_EQ(static_cast<size_t>(report.answered), play->questions().size());
+        }
 
         ASSERT_TRUE(e().runUntil([&] { return sys().gameHasPlayed; }, 60 * 10));
         EXPECT_EQ(sys().gameAllAnsweredStamp, c.allAnswered);
         EXPECT_EQ(sys().gameAllCorrectStamp, c.allAnswered && report.deliberateWrong == 0);
         EXPECT_EQ(sys().gameAllComboStamp, c.allAnswered);
-        const bool boosters = c.game.timeBonus || c.game.timePunish || c.game.comboDouble || c.game.feverPro ||
-                              c.game.diffHalf;
-        if (!boosters) EXPECT_EQ(sys().gameScoreStamp, std::to_string(report.expectedScore));
+        const bool boosters =
+            c.game.timeBonus || c.game.timePunish || c.game.comboDouble || c.game.feverPro || c.game.diffHalf;
+        if (!boosters) {
+            EXPECT_EQ(sys().gameScoreStamp, std::to_string(report.expectedScore));
+        }
         EXPECT_EQ(GameLoading::Instance()->nextScene, "GameMenu");
     }
 }
@@ -57,11 +67,14 @@ TEST(QuizPlayerJudge, ReadsEitherOrderAndTheOperatorAsShown) {
         QuizPlayer::Cells cells;
         std::optional<bool> holds;
     } cases[] = {
-        {{"4", "+", "5", "=", "9"}, true},   {{"9", "=", "4", "+", "5"}, true},  {{"4", "+", "5", "=", "8"}, false},
-        {{"7", "-", "2", "=", "5"}, true},   {{"-4", "=", "2", "-", "6"}, true}, {{"8", "", "3", "=", "5"}, true},
-        {{"8", "x", "3", "=", "5"}, {}},     {{"8", "+", "3", "+", "5"}, {}},    {{"", "+", "3", "=", "3"}, {}},
+        {{"4", "+", "5", "=", "9"}, true},  {{"9", "=", "4", "+", "5"}, true},
+        {{"4", "+", "5", "=", "8"}, false}, {{"7", "-", "2", "=", "5"}, true},
+        {{"-4", "=", "2", "-", "6"}, true}, {{"8", "", "3", "=", "5"}, true},
+        {{"8", "x", "3", "=", "5"}, {}},    {{"8", "+", "3", "+", "5"}, {}},
+        {{"", "+", "3", "=", "3"}, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(QuizPlayer::judge(c.cells), c.holds) << c.cells[0] << c.cells[1] << c.cells[2];
+    for (const Case& c : cases)
+        EXPECT_EQ(QuizPlayer::judge(c.cells), c.holds) << c.cells[0] << c.cells[1] << c.cells[2];
 }
 
 } // namespace

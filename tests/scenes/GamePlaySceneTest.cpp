@@ -1,10 +1,13 @@
 // The "GamePlay" scene: opened by name with every required field set, and palettes that can be told
 // apart.
+#include "scenes/GamePlayScene.h"
+
 #include "engine/scene/RequiredFields.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Tweener.h"
 #include "play/GamePlay.h"
-#include "scenes/GamePlayScene.h"
 #include "tests/support/EngineFixture.h"
 
 #include <cmath>
@@ -25,7 +28,8 @@ TEST_F(GamePlaySceneTest, OpensByNameWithEveryRequiredFieldSetAndSixDistinctPale
     ASSERT_NE(play, nullptr);
     std::vector<eng::Color> palette;
     for (const QuestionItem* row : {play->questionItem.get(), play->feverQuestionItem.get()})
-        for (const auto& label : {row->numLabel01, row->numLabel03, row->numLabel05}) palette.push_back(label->color());
+        for (const auto& label : {row->numLabel01, row->numLabel03, row->numLabel05})
+            palette.push_back(label->color());
     for (size_t i = 0; i < palette.size(); ++i)
         for (size_t j = i + 1; j < palette.size(); ++j) {
             const float d = std::fabs(palette[i].r - palette[j].r) + std::fabs(palette[i].g - palette[j].g) +
