@@ -6,8 +6,11 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
+#include "menus/MenuSetting.h"
 #include "play/GamePlay.h"
 #include "play/QuestionItem.h"
+#include "scenes/GuidesInfoBuilder.h"
+#include "scenes/MenuSettingBuilder.h"
 
 #include <string>
 
@@ -200,6 +203,8 @@ void GamePlayScene::build(eng::Engine& engine) {
     answerButtons(top, *play);
     countdown(top, *play);
     gameEndOverlay(top, *play);
+    play->menuSetting = MenuSettingBuilder::build(*root);
+    GuidesInfoBuilder::build(*root, {GuidesInfo::PlayStart});
 }
 
 } // namespace quiz

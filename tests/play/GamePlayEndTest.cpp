@@ -154,13 +154,16 @@ TEST_F(GamePlayEndTest, BackKeyOpensTheSettingsOnlyDuringPlayAndTheClockRunsOnUn
     const float before = clock();
     runFor(2);
     EXPECT_NEAR(before - clock(), 2, 0.05f);
-    // The answer buttons under the open dialog get nothing.
-    UiPointer(e()).tap(*play->btnRightObj);
+    // The answer buttons under the open dialog get nothing: a corner of the right button outside the
+    // dialog's body, where only its mask lies (layout (-326, -548) on the 720 x 1280 screen).
+    UiPointer(e()).tap(eng::Vec2{34, 92});
     EXPECT_EQ(play->focusData(), 0);
     e().input().pressEscape(); // the dialog's own back: cancel, play resumes
     runFor(1);
     EXPECT_FALSE(play->menuSetting->object().activeInHierarchy());
     EXPECT_FALSE(play->animating());
+    UiPointer(e()).tap(eng::Vec2{34, 92}); // the same point, with the dialog gone, answers
+    EXPECT_EQ(play->focusData(), 1);
     answerAll();
     runFor(0.5f);
     e().input().pressEscape(); // after the end
