@@ -1,14 +1,11 @@
+// The quiz screen: its set-up, the start animation and the settings dialog during play.
 #include "play/GamePlay.h"
 
 #include "actions/CCActionWidget.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
-#include "actions/CCEaseBack.h"
 #include "actions/CCEaseBounce.h"
 #include "actions/CCEaseRateAction.h"
-#include "actions/CCJumpTo.h"
-#include "actions/CCMoveBy.h"
-#include "actions/CCMoveTo.h"
 #include "actions/CCScaleTo.h"
 #include "actions/CCSequence.h"
 #include "actions/CCSetActive.h"
@@ -16,7 +13,6 @@
 #include "actions/CocosAction.h"
 #include "core/CONST.h"
 #include "core/GameLoading.h"
-#include "core/GameRules.h"
 #include "core/GameSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/FieldVisitor.h"
@@ -26,11 +22,9 @@
 #include "engine/ui/Tweener.h"
 #include "menus/MenuSetting.h"
 #include "play/GuidesInfo.h"
-#include "sdk/Tamberlyn2.h"
 #include "toolkit/GAudio.h"
 
 #include <charconv>
-#include <cmath>
 #include <system_error>
 
 namespace {
@@ -44,7 +38,14 @@ const eng::Json* sheetRow(const eng::Json* sheet, int index) {
 } // namespace
 
 // The clock, the limit and the scores are held as text: parsed for every change and written back in the
-// invariant form, so that no locale can make them unreadable.
+// invariant form, so that no locale can make them unreadable. The clock's text is the shortest that reads
+// back as the same float: seven digits would round it every frame, and a long game's clock would drift.
+std::string GamePlay::floatToText(float value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
 float GamePlay::textToFloat(const std::string& text) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -189,9 +190,9 @@ void GamePlay::onLevelInitialize() {
 
     float limit = mode.limitTime;
     if (sys.usingItemTimeBonus) limit *= 1.1f;
-    totalLimitTime = GameRules::NumberText(limit);
+    totalLimitTime = floatToText(limit);
     const float clock = isTimeCountDown() ? limit : 0.0f;
-    timeCount = GameRules::NumberText(clock);
+    timeCount = floatToText(clock);
     setTime(clock);
 
     comboTimeCount = 0;

@@ -145,6 +145,7 @@ private:
     void feverLabelIn();
     void feverLabelOut();
     float feverFillOf(float fever) const;
+    static std::string floatToText(float value);
     static float textToFloat(const std::string& text);
     static int textToInt(const std::string& text);
     static void setActive(const eng::Ref<eng::Object>& object, bool active);

@@ -60,7 +60,7 @@ void GamePlay::stepClock(float dt) {
     } else {
         clock += dt;
     }
-    timeCount = GameRules::NumberText(clock);
+    timeCount = floatToText(clock);
     setTime(clock);
     if (isTimeCountDown() && clock <= 0) gameEnd();
 }
@@ -91,7 +91,7 @@ float GamePlay::feverFillOf(float fever) const {
 }
 
 void GamePlay::onBtnAnswerClicked(eng::Object* button) {
-    if (isAnimating || questionItemList.empty()) return;
+    if (isAnimating || questionItemList.size() != RING_SIZE) return;
     QuestionItem* row = questionItemList[static_cast<size_t>(focusDataIndex % RING_SIZE)].get();
     if (!row) return;
     const bool pressedRight = button && button == btnRightObj.get();
@@ -130,7 +130,7 @@ void GamePlay::answerWrong() {
     if (isTimeCountDown() && (!sys.usingItemTimePunish || eng::Random::Range(0, 100) >= 50)) {
         // Never below 0: the clock's next step then ends the game, and the time left stays a percentage.
         const float clock = std::max(textToFloat(timeCount) - penaltyTime, 0.0f);
-        timeCount = GameRules::NumberText(clock);
+        timeCount = floatToText(clock);
         setTime(clock);
     }
     setCountLabel(wrongCountLabel.get(), ++ansWrongCount);
@@ -216,6 +216,7 @@ void GamePlay::pulseMarker() {
 }
 
 void GamePlay::resetPosition(int ringIndex) {
+    if (questionItemList.size() != RING_SIZE || ringIndex < 0 || ringIndex >= RING_SIZE) return;
     QuestionItem* row = questionItemList[static_cast<size_t>(ringIndex)].get();
     const QuestionItem* previous =
         questionItemList[static_cast<size_t>((ringIndex + RING_SIZE - 1) % RING_SIZE)].get();

@@ -225,6 +225,20 @@ TEST_F(GamePlayEndTest, AFeverCapOfZeroLeavesTheGaugeEmpty) {
     EXPECT_EQ(play->feverValueSprite->fillAmount(), 0);
 }
 
+// Held as text, the clock still keeps the float it counts: no rounding creeps in over a long game.
+TEST_F(GamePlayEndTest, TheClockTextKeepsItsExactValueOverTenMinutes) {
+    load({CONST::MODE_SURVIVAL});
+    unlock();
+    frame();
+    float expected = clock();
+    for (int i = 0; i < 60 * 600; ++i) {
+        frame();
+        expected += 1.0f / 60.0f;
+    }
+    EXPECT_EQ(clock(), expected);
+    EXPECT_NEAR(clock(), 600, 1);
+}
+
 TEST_F(GamePlayEndTest, ClockAndTimeLeftUseAPointUnderADecimalCommaLocale) {
     const char* comma = "de_DE.UTF-8";
     ASSERT_NE(std::setlocale(LC_ALL, comma), nullptr) << "the locale package is missing";
