@@ -80,6 +80,9 @@ public:
     // ---- configuration table ----
     // "" for an empty key or one the text sheet lacks (logged); "\n" pairs become line breaks.
     std::string getText(std::string_view key) const;
+    std::string getText(const char* key) const {
+        return key ? getText(std::string_view(key)) : std::string();
+    }
     int getSettingInt(std::string_view key) const;
     std::string getTableStr(std::string_view sheet, std::string_view rowKey) const;
     int getTableInt(std::string_view sheet, std::string_view rowKey) const;

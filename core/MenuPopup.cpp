@@ -58,7 +58,7 @@ void run(eng::Object* target, std::shared_ptr<CCAction> action) {
 } // namespace
 
 MenuPopup* MenuPopup::Menu() {
-    if (menuPopup) return menuPopup.get();
+    if (menuPopup && !menuPopup->destroyed()) return menuPopup.get();
     eng::Engine& engine = eng::Engine::current();
     ui::UIRoot* root = ui::UIRoot::first();
     eng::Object* popup = engine.instantiate(CONST::PREFAB_MENU_POPUP, root ? &root->object() : nullptr);
@@ -105,17 +105,17 @@ void MenuPopup::openPopup(int type, const std::string& title, const std::string&
     listener = target;
     callback = method;
     backKeyAnswer = -1;
-    const bool message_ = type == TYPE_MESSAGE;
-    show(messageWindowObj, message_);
-    show(announceWindowObj, !message_);
-    btnOKObj = message_ ? btnOKObjM : btnOKObjA;
-    btnYesObj = message_ ? btnYesObjM : btnYesObjA;
-    btnNoObj = message_ ? btnNoObjM : btnNoObjA;
-    btnOKLabel = message_ ? btnOKLabelM : btnOKLabelA;
-    btnYesLabel = message_ ? btnYesLabelM : btnYesLabelA;
-    btnNoLabel = message_ ? btnNoLabelM : btnNoLabelA;
-    titleLabel = message_ ? eng::Ref<ui::Label>() : titleLabelA;
-    messageLabel = message_ ? messageLabelM : messageLabelA;
+    const bool untitled = type == TYPE_MESSAGE;
+    show(messageWindowObj, untitled);
+    show(announceWindowObj, !untitled);
+    btnOKObj = untitled ? btnOKObjM : btnOKObjA;
+    btnYesObj = untitled ? btnYesObjM : btnYesObjA;
+    btnNoObj = untitled ? btnNoObjM : btnNoObjA;
+    btnOKLabel = untitled ? btnOKLabelM : btnOKLabelA;
+    btnYesLabel = untitled ? btnYesLabelM : btnYesLabelA;
+    btnNoLabel = untitled ? btnNoLabelM : btnNoLabelA;
+    titleLabel = untitled ? eng::Ref<ui::Label>() : titleLabelA;
+    messageLabel = untitled ? messageLabelM : messageLabelA;
 
     setText(titleLabel, title);
     setText(messageLabel, message);
@@ -150,6 +150,12 @@ void MenuPopup::setBackKeyAnswer(int answer) {
         return;
     }
     backKeyAnswer = answer;
+}
+
+MenuPopup* MenuPopup::Current() { return menuPopup.get(); }
+
+bool MenuPopup::isLoading() const {
+    return object().activeSelf() && shown(fullscreenCollider) && !isOpening();
 }
 
 bool MenuPopup::isOpening() const {

@@ -42,6 +42,8 @@ public:
 
     // The popup of the current scene, made inactive under the scene's first UI root on first use.
     static MenuPopup* Menu();
+    // The popup of the current scene when one has been made there; never makes one.
+    static MenuPopup* Current();
 
     // `buttons` holds texts already looked up: one gives OK, two give Yes and No.
     void open(const std::string& message, const std::vector<std::string>& buttons, eng::Object* listener,
@@ -53,6 +55,8 @@ public:
     void setBackKeyAnswer(int answer);
     // The popup is shown with its message or titled window.
     bool isOpening() const;
+    // The connecting mask is up: the input blocker shows without a window.
+    bool isLoading() const;
     // Answers as a press of No when No is shown, else of OK; during an animation, as soon as it ends.
     void close();
     // The connecting mask; the listener gets `callback(paramObj)` when it has gone (at once for

@@ -1,5 +1,7 @@
 #include "apps/server/Account.h"
 
+#include "core/GameRules.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -21,6 +23,35 @@ void Account::recoverHearts(int64_t now, int heartMax, int64_t heartSeconds) {
 int Account::nextHeartSeconds(int64_t now, int heartMax) const {
     if (heart >= heartMax || heartAt <= now) return 0;
     return clampToInt(heartAt - now);
+}
+
+void Account::levelFromExp() {
+    int lv = 1;
+    while (GameRules::GetMaxExp(lv) <= exp) ++lv;
+    level = lv;
+}
+
+void Account::gainExp(int64_t amount) {
+    exp = saturatingAdd(exp, amount);
+    levelFromExp();
+}
+
+void Account::heroineFromExp() {
+    auto [rank, lv] = GameRules::GetSylaLevel(magicTreeExp);
+    magicTreeBase = rank;
+    magicTreeLevel = lv;
+}
+
+void Account::gainHeroineExp(int64_t amount) {
+    magicTreeExp = saturatingAdd(magicTreeExp, amount);
+    heroineFromExp();
+}
+
+bool Account::credit(std::string_view type, int64_t value) {
+    int* target = type == "diamond" ? &diamond : type == "coin" ? &coin : type == "heart" ? &heart : nullptr;
+    if (!target) return false;
+    *target = saturatingAdd(*target, value);
+    return true;
 }
 
 eng::Json Account::userInfo(int64_t now, int heartMax) const {

@@ -1,5 +1,6 @@
 // One player account as the server keeps it: identity, the values every answer reports in "user_info",
-// and the few heroine and display values that "app_info" reports. Hearts recover on the server clock:
+// and the few heroine and display values that "app_info" reports. The level follows the experience and
+// the heroine's rank and level follow hers, by the game's own rules. Hearts recover on the server clock:
 // below the maximum, `heartAt` is the second the next heart arrives.
 #pragma once
 
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quiz::server {
 
@@ -28,13 +30,23 @@ public:
     int magicTreeLevel = 1;
     int magicTreeExp = 0;
     std::string displayAvatarType = "system";
-    std::string discount;
 
     // Adds the hearts that have come in by `now`, and keeps the timer running exactly while hearts are
     // below `heartMax`.
     void recoverHearts(int64_t now, int heartMax, int64_t heartSeconds);
     // Whole seconds to the next heart; 0 when none is coming.
     int nextHeartSeconds(int64_t now, int heartMax) const;
+
+    // Adds experience and moves the level with it: level L while GetMaxExp(L - 1) <= exp < GetMaxExp(L).
+    void gainExp(int64_t amount);
+    // Sets the level from the experience.
+    void levelFromExp();
+    // Adds to the heroine's experience; her rank and level follow it.
+    void gainHeroineExp(int64_t amount);
+    // The heroine's rank and level from her experience.
+    void heroineFromExp();
+    // Credits `value` of "diamond", "coin" or "heart"; false (nothing credited) for another type.
+    bool credit(std::string_view type, int64_t value);
 
     // "user_info" after recoverHearts(now): every field the client reads, with its wire type.
     eng::Json userInfo(int64_t now, int heartMax) const;

@@ -6,7 +6,7 @@
 namespace quiz::server {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS accounts (
@@ -17,7 +17,8 @@ CREATE TABLE IF NOT EXISTS accounts (
     level INTEGER NOT NULL, exp INTEGER NOT NULL, coin INTEGER NOT NULL, diamond INTEGER NOT NULL,
     heart INTEGER NOT NULL, heart_at INTEGER NOT NULL, has_ad INTEGER NOT NULL, unread_mail INTEGER NOT NULL,
     magic_tree_base INTEGER NOT NULL, magic_tree_level INTEGER NOT NULL, magic_tree_exp INTEGER NOT NULL,
-    display_avatar_type TEXT NOT NULL, discount TEXT NOT NULL
+    display_avatar_type TEXT NOT NULL,
+    discount TEXT NOT NULL -- unused: the discount follows the purchases (PlayerState)
 );
 CREATE TABLE IF NOT EXISTS sessions (
     access_token TEXT PRIMARY KEY,
@@ -35,6 +36,48 @@ CREATE TABLE IF NOT EXISTS orders (
     uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
     product_id TEXT NOT NULL,
     answer TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS player_state (
+    uid INTEGER PRIMARY KEY REFERENCES accounts(uid) ON DELETE CASCADE,
+    gauge INTEGER NOT NULL, heroine_reward_at INTEGER NOT NULL, gift_at INTEGER NOT NULL,
+    wheel_id INTEGER NOT NULL, stage_plays INTEGER NOT NULL, stage_score INTEGER NOT NULL,
+    stage_num INTEGER NOT NULL, stage_star INTEGER NOT NULL, sign_week INTEGER NOT NULL,
+    signed_days INTEGER NOT NULL, resigns INTEGER NOT NULL, purchases INTEGER NOT NULL,
+    last_purchase_day INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS stages (
+    uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+    stage INTEGER NOT NULL, star INTEGER NOT NULL, score INTEGER NOT NULL,
+    PRIMARY KEY (uid, stage)
+);
+CREATE TABLE IF NOT EXISTS games (
+    game_id INTEGER PRIMARY KEY AUTOINCREMENT,
+    uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+    mode TEXT NOT NULL, stage INTEGER NOT NULL, boosters INTEGER NOT NULL, started_at INTEGER NOT NULL,
+    end_key TEXT NOT NULL, answer TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS bests (
+    uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+    mode TEXT NOT NULL, week INTEGER NOT NULL, value REAL NOT NULL,
+    PRIMARY KEY (uid, mode, week)
+);
+CREATE INDEX IF NOT EXISTS bests_by_value ON bests(mode, week, value);
+CREATE TABLE IF NOT EXISTS mail (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+    type TEXT NOT NULL, prize_type TEXT NOT NULL, title_zh TEXT NOT NULL, title_en TEXT NOT NULL,
+    message_zh TEXT NOT NULL, message_en TEXT NOT NULL, img TEXT NOT NULL, prize_value INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS mail_by_uid ON mail(uid);
+CREATE TABLE IF NOT EXISTS counters (
+    uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+    event TEXT NOT NULL, period INTEGER NOT NULL, value INTEGER NOT NULL,
+    PRIMARY KEY (uid, event, period)
+);
+CREATE TABLE IF NOT EXISTS completions (
+    uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+    kind TEXT NOT NULL, id INTEGER NOT NULL, period INTEGER NOT NULL, tier INTEGER NOT NULL,
+    PRIMARY KEY (uid, kind, id, period, tier)
 );
 )sql";
 
@@ -81,7 +124,7 @@ Account AccountStore::create(const Account& start, std::string_view deviceId) {
     st.bind(4, account.level).bind(5, account.exp).bind(6, account.coin).bind(7, account.diamond);
     st.bind(8, account.heart).bind(9, account.heartAt).bind(10, account.hasAd ? 1 : 0);
     st.bind(11, account.unreadMail).bind(12, account.magicTreeBase).bind(13, account.magicTreeLevel);
-    st.bind(14, account.magicTreeExp).bind(15, account.displayAvatarType).bind(16, account.discount);
+    st.bind(14, account.magicTreeExp).bind(15, account.displayAvatarType).bind(16, std::string_view(""));
     st.run();
     noteDevice(account.uid, deviceId);
     return account;
@@ -100,7 +143,10 @@ void AccountStore::save(const Account& a) {
         st.bind(2, a.networkId);
     st.bind(3, a.level).bind(4, a.exp).bind(5, a.coin).bind(6, a.diamond).bind(7, a.heart);
     st.bind(8, a.heartAt).bind(9, a.hasAd ? 1 : 0).bind(10, a.unreadMail).bind(11, a.magicTreeBase);
-    st.bind(12, a.magicTreeLevel).bind(13, a.magicTreeExp).bind(14, a.displayAvatarType).bind(15, a.discount);
+    st.bind(12, a.magicTreeLevel)
+        .bind(13, a.magicTreeExp)
+        .bind(14, a.displayAvatarType)
+        .bind(15, std::string_view(""));
     st.bind(16, a.uid);
     st.run();
 }
@@ -123,7 +169,6 @@ Account AccountStore::read(const Database::Statement& st) {
     a.magicTreeLevel = Account::clampToInt(st.integer(13));
     a.magicTreeExp = Account::clampToInt(st.integer(14));
     a.displayAvatarType = st.text(15);
-    a.discount = st.text(16);
     return a;
 }
 
@@ -195,7 +240,9 @@ void AccountStore::addOrder(std::string_view orderId, const Order& order) {
 
 void AccountStore::clear() {
     Database::Transaction tx(db_);
-    db_.exec("DELETE FROM orders; DELETE FROM devices; DELETE FROM sessions; DELETE FROM accounts;");
+    db_.exec("DELETE FROM completions; DELETE FROM counters; DELETE FROM mail; DELETE FROM bests; "
+             "DELETE FROM games; DELETE FROM stages; DELETE FROM player_state; DELETE FROM orders; "
+             "DELETE FROM devices; DELETE FROM sessions; DELETE FROM accounts;");
     tx.commit();
 }
 

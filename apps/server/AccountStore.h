@@ -1,5 +1,6 @@
-// Accounts, sessions, device ids and used order ids in SQLite. The caller holds the connection for the
-// whole request and wraps changes in a Database::Transaction.
+// Accounts, sessions, device ids and used order ids in SQLite, and the schema of the game state beside
+// them (PlayerStore, GameStore, MailStore, ProgressStore, RankingStore). The caller holds the connection
+// for the whole request and wraps changes in a Database::Transaction.
 #pragma once
 
 #include "apps/server/Account.h"

@@ -1,9 +1,9 @@
 // The whole "app_info" object. The client resets every key an answer leaves out, so each answer carries
-// all of them. Values the server does not track yet read as a fresh account's: no gift-box cool-down, no
-// heroine reward pending, today not signed, no stage cleared.
+// all of them, from the account and its game state.
 #pragma once
 
 #include "apps/server/Account.h"
+#include "apps/server/PlayerState.h"
 #include "engine/json/Json.h"
 
 #include <cstdint>
@@ -12,7 +12,8 @@ namespace quiz::server {
 
 class AppInfo {
 public:
-    static eng::Json build(const Account& account, int64_t now);
+    // `state` brought to the current week.
+    static eng::Json build(const Account& account, const PlayerState& state, int64_t now);
 };
 
 } // namespace quiz::server

@@ -39,6 +39,8 @@ void Database::exec(std::string_view sql) {
 
 int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
+int Database::changes() const { return sqlite3_changes(db_); }
+
 std::optional<int64_t> Database::queryInteger(std::string_view sql) {
     Statement st(*this, sql);
     if (!st.step() || st.isNull(0)) return std::nullopt;
@@ -58,6 +60,11 @@ Database::Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 Database::Statement& Database::Statement::bind(int index, int64_t value) {
     if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) db_.fail("bind");
+    return *this;
+}
+
+Database::Statement& Database::Statement::bind(int index, double value) {
+    if (sqlite3_bind_double(stmt_, index, value) != SQLITE_OK) db_.fail("bind");
     return *this;
 }
 
@@ -86,6 +93,8 @@ void Database::Statement::run() {
 }
 
 int64_t Database::Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+double Database::Statement::real(int column) const { return sqlite3_column_double(stmt_, column); }
 
 std::string Database::Statement::text(int column) const {
     const auto* bytes = sqlite3_column_text(stmt_, column);

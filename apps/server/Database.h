@@ -31,6 +31,8 @@ public:
         Statement& operator=(const Statement&) = delete;
 
         Statement& bind(int index, int64_t value);
+        Statement& bind(int index, int value) { return bind(index, static_cast<int64_t>(value)); }
+        Statement& bind(int index, double value);
         Statement& bind(int index, std::string_view value);
         Statement& bindNull(int index);
         // True while a row is available.
@@ -39,6 +41,7 @@ public:
         void run();
 
         int64_t integer(int column) const;
+        double real(int column) const;
         std::string text(int column) const;
         bool isNull(int column) const;
 
@@ -70,6 +73,8 @@ public:
 
     void exec(std::string_view sql);
     int64_t lastInsertId() const;
+    // Rows changed by the last statement.
+    int changes() const;
     // The first column of the first row, or nothing when there is no row.
     std::optional<int64_t> queryInteger(std::string_view sql);
 

@@ -2,12 +2,23 @@
 
 #include "apps/server/AccountProfile.h"
 #include "apps/server/AppInfo.h"
+#include "apps/server/EntertainmentActions.h"
+#include "apps/server/HeroineActions.h"
+#include "apps/server/MailActions.h"
+#include "apps/server/MissionActions.h"
 #include "apps/server/PurchaseActions.h"
+#include "apps/server/RankedActions.h"
+#include "apps/server/RankingActions.h"
+#include "apps/server/ShopActions.h"
+#include "apps/server/SignActions.h"
+#include "apps/server/StageActions.h"
 #include "apps/server/UserActions.h"
+#include "engine/core/Log.h"
 #include "sdk/RequestSignature.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace quiz::server {
 namespace {
@@ -21,23 +32,56 @@ std::string valueOf(const GameServer::Fields& fields, const std::string& key) {
     return it == fields.end() ? std::string() : it->second;
 }
 
-} // namespace
-
-GameServer::GameServer(ServerSettings settings, const std::string& databasePath)
-    : settings_(std::move(settings)), catalog_(settings_.vipProductId), db_(databasePath), accounts_(db_) {
-    newAccount_ = defaultNewAccount();
-    UserActions::install(router_);
-    PurchaseActions::install(router_, catalog_);
+GameContent loadContent(const std::string& dir, const std::string& vipProductId) {
+    std::string error;
+    auto content = GameContent::load(dir + "/content.json", vipProductId, error);
+    if (!content) throw std::runtime_error(error);
+    return std::move(*content);
 }
 
-Account GameServer::defaultNewAccount() const {
-    Account start;
+AccountProfile loadProfiles(const std::string& dir, int heartMax) {
+    std::string error;
+    auto profiles = AccountProfile::load(dir + "/profiles.json", heartMax, error);
+    if (!profiles) throw std::runtime_error(error);
+    return std::move(*profiles);
+}
+
+std::string dataDir(const GameServer::Config& config) {
+    return config.dataDir.empty() ? GameContent::defaultDir() : config.dataDir;
+}
+
+} // namespace
+
+GameServer::GameServer(ServerSettings settings, const std::string& databasePath, const Config& config)
+    : settings_(std::move(settings)), config_(config),
+      content_(loadContent(dataDir(config), settings_.vipProductId)),
+      profiles_(loadProfiles(dataDir(config), settings_.heartMax)), db_(databasePath), accounts_(db_),
+      tables_(db_), random_(config.seed) {
+    if (!profiles_.preset(config_.profile))
+        throw std::runtime_error("no starting profile \"" + config_.profile + "\" in " + dataDir(config) +
+                                 "/profiles.json");
+    newAccount_ = startOf(config_.profile);
+    UserActions::install(router_);
+    PurchaseActions::install(router_);
+    StageActions::install(router_);
+    RankedActions::install(router_);
+    MailActions::install(router_);
+    RankingActions::install(router_);
+    SignActions::install(router_);
+    ShopActions::install(router_);
+    EntertainmentActions::install(router_);
+    HeroineActions::install(router_);
+    MissionActions::install(router_);
+}
+
+AccountProfile::Start GameServer::startOf(const std::string& profile) const {
+    AccountProfile::Start start;
     std::string unused;
-    AccountProfile::apply(*AccountProfile::preset("new", settings_.heartMax), start, unused);
+    AccountProfile::apply(*profiles_.preset(profile), start.account, start.setup, unused);
     return start;
 }
 
-Account GameServer::newAccount() const {
+AccountProfile::Start GameServer::newAccount() const {
     std::lock_guard lock(newAccountMutex_);
     return newAccount_;
 }
@@ -107,11 +151,25 @@ GameServer::Outcome GameServer::process(const Request& request, const Fields& fi
     return runAction(*route, fields, payload, now);
 }
 
+ActionContext GameServer::context(const Fields& fields, const eng::Json& payload, int64_t now,
+                                  const AccountProfile::Start& start) {
+    return ActionContext{fields,   payload, now,         accounts_, tables_,     settings_,
+                         content_, random_, publicBase_, start,     std::nullopt};
+}
+
+void GameServer::keep(ActionContext& ctx, Reply& reply) {
+    if (ctx.account) ctx.save(*ctx.account);
+    if (ctx.playerState) tables_.players.save(*ctx.playerState);
+    if (!reply.payload.isObject()) reply.payload = eng::Json::object();
+    if (ctx.missionsDone.size()) reply.payload.set("mission_complete", ctx.missionsDone);
+    if (ctx.achievementsDone.size()) reply.payload.set("achievement_complete", ctx.achievementsDone);
+}
+
 GameServer::Outcome GameServer::runAction(const ActionRouter::Route& route, const Fields& fields,
                                           const eng::Json& payload, int64_t now) {
-    const Account start = newAccount();
+    const AccountProfile::Start start = newAccount();
     std::lock_guard lock(dbMutex_);
-    ActionContext ctx{fields, payload, now, accounts_, settings_, start, std::nullopt};
+    ActionContext ctx = context(fields, payload, now, start);
     Reply reply;
     try {
         Database::Transaction tx(db_);
@@ -124,13 +182,17 @@ GameServer::Outcome GameServer::runAction(const ActionRouter::Route& route, cons
         }
         reply = route.handler(ctx);
         // A refused action changes nothing.
-        if (reply.result) tx.commit();
-    } catch (const std::exception&) {
+        if (reply.result) {
+            keep(ctx, reply);
+            tx.commit();
+        }
+    } catch (const std::exception& e) {
+        eng::Log::write(std::string("quiz-server: ") + valueOf(fields, "action") + " failed: " + e.what());
         reply = Reply::refuse("common_5");
     }
-    std::optional<Account> account;
-    if (ctx.account) account = freshAccount(ctx.account->uid, now);
-    return envelope(reply, account, now);
+    std::optional<Player> player;
+    if (ctx.account) player = freshPlayer(ctx.account->uid, now);
+    return envelope(reply, player, now);
 }
 
 GameServer::Outcome GameServer::armed(const ArmedFailures::Failure& failure, const Fields& fields,
@@ -148,31 +210,40 @@ GameServer::Outcome GameServer::armed(const ArmedFailures::Failure& failure, con
     default:
         break;
     }
-    std::optional<Account> account;
-    if (failure.withUserInfo && authentic) account = sessionAccount(fields, now);
-    return envelope(Reply::refuse(failure.code), account, now);
+    std::optional<Player> player;
+    if (failure.withUserInfo && authentic) player = sessionAccount(fields, now);
+    return envelope(Reply::refuse(failure.code), player, now);
 }
 
-std::optional<Account> GameServer::sessionAccount(const Fields& fields, int64_t now) {
+std::optional<GameServer::Player> GameServer::sessionAccount(const Fields& fields, int64_t now) {
     std::lock_guard lock(dbMutex_);
     auto uid = accounts_.sessionUid(valueOf(fields, "access_token"), now, false);
     if (!uid) return std::nullopt;
-    return freshAccount(*uid, now);
+    return freshPlayer(*uid, now);
 }
 
-std::optional<Account> GameServer::freshAccount(int64_t uid, int64_t now) {
+std::optional<GameServer::Player> GameServer::freshPlayer(int64_t uid, int64_t now) {
     auto account = accounts_.byUid(uid);
-    if (account) account->recoverHearts(now, settings_.heartMax, settings_.heartSeconds);
-    return account;
+    if (!account) return std::nullopt;
+    account->recoverHearts(now, settings_.heartMax, settings_.heartSeconds);
+    PlayerState state = tables_.players.load(uid);
+    state.rollWeek(now, content_.resigns);
+    return Player{std::move(*account), state};
 }
 
-GameServer::Outcome GameServer::envelope(const Reply& reply, const std::optional<Account>& account,
+GameServer::Outcome GameServer::envelope(const Reply& reply, const std::optional<Player>& player,
                                          int64_t now) const {
     eng::Json payload = reply.payload.isObject() ? reply.payload : eng::Json::object();
     // A bad signature gets an empty payload: the request proves no right to any account's data.
     if (reply.code != "common_1") {
-        if (account) payload.set("user_info", account->userInfo(now, settings_.heartMax));
-        payload.set("app_info", AppInfo::build(account ? *account : newAccount(), now));
+        if (player) {
+            payload.set("user_info", player->account.userInfo(now, settings_.heartMax));
+            payload.set("app_info", AppInfo::build(player->account, player->state, now));
+        } else {
+            PlayerState fresh;
+            fresh.rollWeek(now, content_.resigns);
+            payload.set("app_info", AppInfo::build(newAccount().account, fresh, now));
+        }
     }
     eng::Json body = eng::Json::object();
     body.set("result", reply.result);
@@ -201,7 +272,8 @@ void GameServer::interruptHolds() {
 void GameServer::reset() {
     std::scoped_lock lock(dbMutex_, newAccountMutex_);
     accounts_.clear();
-    newAccount_ = defaultNewAccount();
+    newAccount_ = startOf(config_.profile);
+    random_.seed(config_.seed);
     log_.clear();
     failures_.clear();
     clock_.reset();
@@ -215,7 +287,7 @@ std::optional<int64_t> GameServer::loadProfile(const eng::Json& control, std::st
     }
     eng::Json values = eng::Json::object();
     if (const eng::Json* name = control.find("preset")) {
-        auto preset = AccountProfile::preset(name->asString(), settings_.heartMax);
+        auto preset = profiles_.preset(name->asString());
         if (!preset) {
             error = "unknown preset \"" + name->asString() + "\"";
             return std::nullopt;
@@ -228,23 +300,29 @@ std::optional<int64_t> GameServer::loadProfile(const eng::Json& control, std::st
     const eng::Json* uidField = control.find("uid");
     if (!uidField) {
         std::lock_guard lock(newAccountMutex_);
-        Account start = newAccount_;
-        if (!AccountProfile::apply(values, start, error)) return std::nullopt;
+        AccountProfile::Start start = newAccount_;
+        if (!AccountProfile::apply(values, start.account, start.setup, error)) return std::nullopt;
         newAccount_ = start;
         return 0;
     }
     int64_t uid = uidField->isString() ? std::atoll(uidField->asString().c_str()) : uidField->asLong();
+    const AccountProfile::Start start = newAccount();
     std::lock_guard lock(dbMutex_);
-    auto account = accounts_.byUid(uid);
-    if (!account) {
+    Fields none;
+    eng::Json empty = eng::Json::object();
+    ActionContext ctx = context(none, empty, now, start);
+    ctx.account = accounts_.byUid(uid);
+    if (!ctx.account) {
         error = "no account " + std::to_string(uid);
         return std::nullopt;
     }
-    account->recoverHearts(now, settings_.heartMax, settings_.heartSeconds);
-    if (!AccountProfile::apply(values, *account, error)) return std::nullopt;
-    account->recoverHearts(now, settings_.heartMax, settings_.heartSeconds);
+    ctx.account->recoverHearts(now, settings_.heartMax, settings_.heartSeconds);
+    AccountProfile::Setup setup;
+    if (!AccountProfile::apply(values, *ctx.account, setup, error)) return std::nullopt;
     Database::Transaction tx(db_);
-    accounts_.save(*account);
+    AccountProfile::setUp(ctx, setup);
+    Reply unused;
+    keep(ctx, unused);
     tx.commit();
     return uid;
 }
@@ -252,11 +330,11 @@ std::optional<int64_t> GameServer::loadProfile(const eng::Json& control, std::st
 std::optional<eng::Json> GameServer::accountView(int64_t uid) {
     int64_t now = clock_.now();
     std::lock_guard lock(dbMutex_);
-    auto account = freshAccount(uid, now);
-    if (!account) return std::nullopt;
+    auto player = freshPlayer(uid, now);
+    if (!player) return std::nullopt;
     eng::Json view = eng::Json::object();
-    view.set("user_info", account->userInfo(now, settings_.heartMax));
-    view.set("app_info", AppInfo::build(*account, now));
+    view.set("user_info", player->account.userInfo(now, settings_.heartMax));
+    view.set("app_info", AppInfo::build(player->account, player->state, now));
     return view;
 }
 

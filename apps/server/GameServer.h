@@ -1,14 +1,17 @@
 // The protocol of the game server, apart from HTTP: checks a signed form, routes it by "action", runs
 // the handler in one database transaction and answers with the envelope {"result", "code", "payload"},
 // the payload carrying the account's "user_info" and the whole "app_info". Thread-safe: requests may
-// arrive on several threads; the database is used by one at a time.
+// arrive on several threads; the database is used by one at a time. The canned content and the starting
+// profiles come from the data folder and are checked when the server is made.
 #pragma once
 
+#include "apps/server/AccountProfile.h"
 #include "apps/server/AccountStore.h"
 #include "apps/server/ActionRouter.h"
 #include "apps/server/ArmedFailures.h"
 #include "apps/server/Database.h"
-#include "apps/server/ProductCatalog.h"
+#include "apps/server/GameContent.h"
+#include "apps/server/GameTables.h"
 #include "apps/server/RequestLog.h"
 #include "apps/server/ServerClock.h"
 #include "apps/server/ServerSettings.h"
@@ -19,6 +22,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace quiz::server {
@@ -40,7 +44,17 @@ public:
         std::string body;
     };
 
-    GameServer(ServerSettings settings, const std::string& databasePath);
+    // Where the data files are, which profile new accounts start from, and the seed of the draws.
+    struct Config {
+        std::string dataDir; // "" for the source tree's apps/server/data
+        std::string profile = "new";
+        uint32_t seed = DEFAULT_SEED;
+    };
+    static constexpr uint32_t DEFAULT_SEED = 20240601;
+
+    // Throws std::runtime_error, saying which file is wrong and why, for a bad data file or profile name,
+    // and Database::Error when the database cannot be opened.
+    GameServer(ServerSettings settings, const std::string& databasePath, const Config& config);
 
     Answer handle(const Request& request);
     // The answer to a form that could not be read at all.
@@ -64,8 +78,16 @@ public:
 
     // Ends every hold at once (shutdown).
     void interruptHolds();
+    // "http://127.0.0.1:PORT", the address of the avatar pictures; set once before serving.
+    void setPublicBase(std::string base) { publicBase_ = std::move(base); }
+    const GameContent& content() const { return content_; }
 
 private:
+    // An account with its game state, as an answer reports them.
+    struct Player {
+        Account account;
+        PlayerState state;
+    };
     // The answer, and for the request log its outcome.
     struct Outcome {
         Answer answer;
@@ -79,29 +101,39 @@ private:
     Outcome runAction(const ActionRouter::Route& route, const Fields& fields, const eng::Json& payload,
                       int64_t now);
     Outcome armed(const ArmedFailures::Failure& failure, const Fields& fields, bool authentic, int64_t now);
-    Outcome envelope(const Reply& reply, const std::optional<Account>& account, int64_t now) const;
+    Outcome envelope(const Reply& reply, const std::optional<Player>& player, int64_t now) const;
     // The account of the request's session, read only; used for the answers that run no action.
-    std::optional<Account> sessionAccount(const Fields& fields, int64_t now);
-    std::optional<Account> freshAccount(int64_t uid, int64_t now);
+    std::optional<Player> sessionAccount(const Fields& fields, int64_t now);
+    std::optional<Player> freshPlayer(int64_t uid, int64_t now);
     void hold(double seconds);
-    Account defaultNewAccount() const;
-    Account newAccount() const;
+    AccountProfile::Start startOf(const std::string& profile) const;
+    AccountProfile::Start newAccount() const;
+    // A handler's context for the account `uid` (or none), under the database lock.
+    ActionContext context(const Fields& fields, const eng::Json& payload, int64_t now,
+                          const AccountProfile::Start& start);
+    // Saves what the handler changed and adds the completions to the answer.
+    void keep(ActionContext& ctx, Reply& reply);
 
     static bool hasBaseFields(const Fields& fields);
 
     ServerSettings settings_;
+    Config config_;
+    GameContent content_;
+    AccountProfile profiles_;
+    std::string publicBase_;
     ServerClock clock_;
-    ProductCatalog catalog_;
     ActionRouter router_;
     RequestLog log_;
     ArmedFailures failures_;
     std::atomic<int64_t> minVersion_{0};
 
-    std::mutex dbMutex_; // guards db_ and accounts_
+    std::mutex dbMutex_; // guards db_, accounts_, tables_ and random_
     Database db_;
     AccountStore accounts_;
+    GameTables tables_;
+    std::mt19937 random_;
     mutable std::mutex newAccountMutex_;
-    Account newAccount_;
+    AccountProfile::Start newAccount_;
 
     std::mutex holdMutex_;
     std::condition_variable holdWake_;

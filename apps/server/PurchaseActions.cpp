@@ -1,61 +1,47 @@
 #include "apps/server/PurchaseActions.h"
 
+#include "apps/server/GameCalendar.h"
+#include "apps/server/PayloadField.h"
+#include "apps/server/Progress.h"
+#include "apps/server/ShopActions.h"
+
 namespace quiz::server {
-namespace {
 
-// Ids arrive as text, but a number is read the same way.
-std::string idText(const eng::Json* value) {
-    if (!value) return {};
-    if (value->isString()) return value->asString();
-    if (value->isInt() || value->isLong()) return std::to_string(value->asLong());
-    return {};
+void PurchaseActions::install(ActionRouter& router) {
+    router.add("purchase_complete", ActionRouter::Access::Session, complete);
 }
 
-} // namespace
-
-void PurchaseActions::install(ActionRouter& router, const ProductCatalog& catalog) {
-    router.add("purchase_complete", ActionRouter::Access::Session,
-               [&catalog](ActionContext& ctx) { return complete(ctx, catalog); });
-}
-
-PurchaseActions::Receipt PurchaseActions::readReceipt(const eng::Json& payload,
-                                                      const ProductCatalog& catalog) {
-    Receipt r;
-    r.product = catalog.find(idText(payload.find("product_id")));
-    r.orderId = idText(payload.find("order_id"));
-    std::string storePayload = idText(payload.find("google_payload"));
-    std::string storeSignature = idText(payload.find("google_signature"));
-    bool fake = storePayload == FAKE_PAYLOAD && storeSignature == FAKE_SIGNATURE;
-    // A store receipt is the store's purchase JSON; it names the product and the order.
-    auto parsed = eng::Json::parse(storePayload);
-    bool storeReceipt = parsed.outcome == eng::Json::Parsed::Outcome::Object && !storeSignature.empty();
-    if (storeReceipt) {
-        if (!r.product) r.product = catalog.findByGoogleId(idText(parsed.value.find("productId")));
-        if (r.orderId.empty()) r.orderId = idText(parsed.value.find("orderId"));
+Reply PurchaseActions::complete(ActionContext& ctx) {
+    auto orderId = PayloadField::id(ctx.payload, "order_id");
+    bool desktop = PayloadField::text(ctx.payload, "google_payload") == std::string(FAKE_PAYLOAD) &&
+                   PayloadField::text(ctx.payload, "google_signature") == std::string(FAKE_SIGNATURE);
+    if (!orderId && !desktop) return Reply::refuse("purchase_complete_1");
+    if (orderId && orderId->empty()) return Reply::refuse("purchase_complete_4");
+    auto productId = PayloadField::id(ctx.payload, "product_id");
+    const GameContent::Product* product = productId ? ctx.content.product(*productId) : nullptr;
+    if (!product) return Reply::refuse("purchase_complete_2");
+    if (!orderId) return credit(ctx, *product);
+    if (auto used = ctx.accounts.findOrder(*orderId)) {
+        if (used->uid != ctx.account->uid) return Reply::refuse("purchase_complete_4");
+        if (used->productId != product->id) return Reply::refuse("purchase_complete_3");
+        return Reply::ok(eng::Json::parse(used->answer).value);
     }
-    r.accepted = fake || !r.orderId.empty();
-    return r;
-}
-
-Reply PurchaseActions::complete(ActionContext& ctx, const ProductCatalog& catalog) {
-    Receipt receipt = readReceipt(ctx.payload, catalog);
-    if (!receipt.product) return Reply::refuse("purchase_complete_1");
-    if (!receipt.accepted) return Reply::refuse("purchase_complete_2");
-    Account& account = *ctx.account;
-    if (!receipt.orderId.empty()) {
-        if (auto used = ctx.accounts.findOrder(receipt.orderId)) {
-            if (used->uid != account.uid || used->productId != receipt.product->id)
-                return Reply::refuse("purchase_complete_3");
-            return Reply::ok(eng::Json::parse(used->answer).value);
-        }
-    }
-    account.diamond = Account::saturatingAdd(account.diamond, receipt.product->diamonds);
-    if (receipt.product->vip) account.hasAd = false;
-    ctx.save(account);
-    Reply reply = Reply::ok();
-    if (!receipt.orderId.empty())
-        ctx.accounts.addOrder(receipt.orderId, {account.uid, receipt.product->id, reply.payload.dump()});
+    Reply reply = credit(ctx, *product);
+    ctx.accounts.addOrder(*orderId, {ctx.account->uid, product->id, reply.payload.dump()});
     return reply;
+}
+
+Reply PurchaseActions::credit(ActionContext& ctx, const GameContent::Product& product) {
+    Account& a = *ctx.account;
+    PlayerState& s = ctx.state();
+    int64_t extra =
+        int64_t{product.diamonds} * ShopActions::discountPercent(ctx, s.discountKind(ctx.now)) / 100;
+    a.credit("diamond", int64_t{product.diamonds} + extra);
+    if (product.vip) a.hasAd = false;
+    s.purchases = Account::saturatingAdd(s.purchases, 1);
+    s.lastPurchaseDay = GameCalendar::dayStart(ctx.now);
+    Progress::count(ctx, "charge");
+    return Reply::ok();
 }
 
 } // namespace quiz::server

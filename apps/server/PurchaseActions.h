@@ -1,9 +1,10 @@
-// "purchase_complete": credits a diamond product. Order ids are single-use: the same order sent again by
-// the same account (a retry after a time-out) gets the stored answer and nothing is credited twice.
+// "purchase_complete": credits a diamond product, with the current discount's extra diamonds; the VIP
+// product also removes the ads. An order id is single-use: the same order sent again by the same account
+// (a retry after a time-out) gets the stored answer and nothing is credited twice. Off the store the
+// client sends the fixed desktop receipt instead of an order, which is accepted as it comes.
 #pragma once
 
 #include "apps/server/ActionRouter.h"
-#include "apps/server/ProductCatalog.h"
 
 namespace quiz::server {
 
@@ -13,17 +14,11 @@ public:
     static constexpr std::string_view FAKE_PAYLOAD = "payload";
     static constexpr std::string_view FAKE_SIGNATURE = "signature";
 
-    // `catalog` must outlive the router.
-    static void install(ActionRouter& router, const ProductCatalog& catalog);
-    static Reply complete(ActionContext& ctx, const ProductCatalog& catalog);
+    static void install(ActionRouter& router);
+    static Reply complete(ActionContext& ctx);
 
 private:
-    struct Receipt {
-        const ProductCatalog::Product* product = nullptr;
-        std::string orderId;
-        bool accepted = false;
-    };
-    static Receipt readReceipt(const eng::Json& payload, const ProductCatalog& catalog);
+    static Reply credit(ActionContext& ctx, const GameContent::Product& product);
 };
 
 } // namespace quiz::server

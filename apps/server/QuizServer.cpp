@@ -1,5 +1,6 @@
 #include "apps/server/QuizServer.h"
 
+#include "apps/server/AvatarPicture.h"
 #include "apps/server/FormReader.h"
 #include "apps/server/TestControls.h"
 
@@ -19,7 +20,7 @@ void send(httplib::Response& res, const GameServer::Answer& answer) {
 } // namespace
 
 QuizServer::QuizServer(ServerSettings settings, const Options& options)
-    : options_(options), game_(std::move(settings), options.database),
+    : options_(options), game_(std::move(settings), options.database, options.game),
       http_(std::make_unique<httplib::Server>()) {
     http_->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     http_->set_payload_max_length(HARD_BODY_LIMIT);
@@ -42,6 +43,9 @@ QuizServer::~QuizServer() {
 void QuizServer::installRoutes(bool testControls) {
     http_->Post(R"(/([^/]+)/v(\d{1,9})/)",
                 [this](const httplib::Request& req, httplib::Response& res) { handleGame(req, res); });
+    http_->Get(R"(/avatar/(\d{1,15})\.png)", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(AvatarPicture::png(std::stoll(req.matches[1].str())), "image/png");
+    });
     if (testControls) TestControls::install(*http_, game_);
     // The client reads every outcome from the envelope; only the HTTP layer's own refusal of an
     // oversized body would otherwise escape it.
@@ -69,6 +73,7 @@ int QuizServer::bind() {
     else
         port_ = http_->bind_to_port(kHost, options_.port) ? options_.port : -1;
     if (port_ <= 0) port_ = -1;
+    if (port_ > 0) game_.setPublicBase(std::string("http://") + kHost + ":" + std::to_string(port_));
     return port_;
 }
 

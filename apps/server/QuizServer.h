@@ -1,5 +1,6 @@
 // The local game server over HTTP: plain HTTP on 127.0.0.1 only, the game's POSTs on
-// "/<appkey>/v<version>/", and the test controls when asked for. Every answer to the game is a 2xx
+// "/<appkey>/v<version>/", the ranking avatars on "/avatar/<uid>.png", and the test controls when asked
+// for. Every answer to the game is a 2xx
 // JSON envelope unless a test armed an HTTP failure.
 #pragma once
 
@@ -23,6 +24,7 @@ public:
         int port = 0; // 0 picks a free port
         std::string database = ":memory:";
         bool testControls = false;
+        GameServer::Config game;
     };
 
     // Requests handled at once; a held request occupies one.

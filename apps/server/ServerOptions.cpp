@@ -7,10 +7,14 @@
 namespace quiz::server {
 
 const char* ServerOptions::usage() {
-    return "usage: quiz-server [--port N] [--db FILE] [--settings FILE] [--test-controls]\n"
+    return "usage: quiz-server [--port N] [--db FILE] [--settings FILE] [--data DIR] [--profile NAME]\n"
+           "                   [--seed N] [--test-controls]\n"
            "  --port N         port on 127.0.0.1 (0, the default, picks a free one)\n"
            "  --db FILE        SQLite database (\":memory:\" for none kept)\n"
            "  --settings FILE  the game's settings.json (Table.json is read beside it)\n"
+           "  --data DIR       folder of content.json and profiles.json (default: the source tree's)\n"
+           "  --profile NAME   the profile new accounts start from (default \"new\")\n"
+           "  --seed N         seed of the gift and wheel draws (default fixed)\n"
            "  --test-controls  serve the /_fixture/ controls for tests\n";
 }
 
@@ -18,7 +22,8 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
     ServerOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        bool takesValue = a == "--port" || a == "--db" || a == "--settings";
+        bool takesValue = a == "--port" || a == "--db" || a == "--settings" || a == "--data" ||
+                          a == "--profile" || a == "--seed";
         if (takesValue && i + 1 >= args.size()) {
             error = a + " needs a value";
             return std::nullopt;
@@ -34,6 +39,19 @@ std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>
             o.database = args[++i];
         } else if (a == "--settings") {
             o.settingsPath = args[++i];
+        } else if (a == "--data") {
+            o.dataDir = args[++i];
+        } else if (a == "--profile") {
+            o.profile = args[++i];
+        } else if (a == "--seed") {
+            const std::string& v = args[++i];
+            uint32_t seed = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            o.seed = seed;
+            if (ec != std::errc() || end != v.data() + v.size()) {
+                error = "--seed takes a whole number from 0 to 4294967295, not \"" + v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--test-controls") {
             o.testControls = true;
         } else if (a == "--help" || a == "-h") {

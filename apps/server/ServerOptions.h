@@ -1,6 +1,8 @@
-// The command line: quiz-server [--port N] [--db FILE] [--settings FILE] [--test-controls]
+// The command line: quiz-server [--port N] [--db FILE] [--settings FILE] [--data DIR] [--profile NAME]
+// [--seed N] [--test-controls]
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@ public:
     int port = 0;
     std::string database;     // "" means the default file in the user's data folder
     std::string settingsPath; // "" means the game's assets/settings.json
+    std::string dataDir;      // "" means apps/server/data of the source tree
+    std::string profile = "new";
+    std::optional<uint32_t> seed; // nothing: the server's fixed seed
     bool testControls = false;
     bool help = false;
 

@@ -1,38 +1,14 @@
 #include "apps/server/ServerSettings.h"
 
+#include "apps/server/JsonFile.h"
+#include "core/CONST.h"
 #include "engine/json/Json.h"
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace quiz::server {
 namespace {
-
-constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
-
-std::optional<eng::Json> readObject(const std::string& path, std::string& error) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = "cannot read " + path + ": " + ec.message();
-        return std::nullopt;
-    }
-    if (size > kMaxFileBytes) {
-        error = path + " is too large";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = eng::Json::parse(text.str());
-    if (parsed.outcome != eng::Json::Parsed::Outcome::Object) {
-        error = path + " is not a JSON object: " + parsed.error;
-        return std::nullopt;
-    }
-    return std::move(parsed.value);
-}
 
 // Table cells are integer texts; a JSON integer is accepted too.
 std::optional<int64_t> cellInt(const eng::Json* cell) {
@@ -59,7 +35,7 @@ std::optional<ServerSettings> ServerSettings::load(const std::string& settingsPa
 }
 
 bool ServerSettings::readSettings(const std::string& path, ServerSettings& out, std::string& error) {
-    auto doc = readObject(path, error);
+    auto doc = JsonFile::readObject(path, error);
     if (!doc) return false;
     const eng::Json* key = doc->find("hash_key");
     if (!key || !key->isString() || key->asString().empty()) {
@@ -72,11 +48,11 @@ bool ServerSettings::readSettings(const std::string& path, ServerSettings& out, 
 }
 
 bool ServerSettings::readTable(const std::string& path, ServerSettings& out, std::string& error) {
-    auto doc = readObject(path, error);
+    auto doc = JsonFile::readObject(path, error);
     if (!doc) return false;
-    const eng::Json* sheet = doc->find("參數設定");
-    auto heartMax = cellInt(sheet ? sheet->find("愛心上限") : nullptr);
-    auto heartMinutes = cellInt(sheet ? sheet->find("愛心恢復時間") : nullptr);
+    const eng::Json* sheet = doc->find(CONST::SHEET_SETTING);
+    auto heartMax = cellInt(sheet ? sheet->find(CONST::KEY_HEART_MAX) : nullptr);
+    auto heartMinutes = cellInt(sheet ? sheet->find(CONST::KEY_HEART_TIME) : nullptr);
     // Zero or negative values would make hearts never recover, or recover without end.
     if (!heartMax || *heartMax <= 0 || *heartMax > 1000 || !heartMinutes || *heartMinutes <= 0 ||
         *heartMinutes > 100000) {
@@ -85,6 +61,16 @@ bool ServerSettings::readTable(const std::string& path, ServerSettings& out, std
     }
     out.heartMax = static_cast<int>(*heartMax);
     out.heartSeconds = *heartMinutes * 60;
+    const eng::Json* prices = doc->find(CONST::SHEET_ITEM_PRICE);
+    for (size_t id = 0; id < CONST::ITEM_KEYS.size(); ++id) {
+        auto price = cellInt(prices ? prices->find(CONST::ITEM_KEYS[id]) : nullptr);
+        if (!price || *price < 0 || *price > 100000000) {
+            error = path + ": \"" + CONST::SHEET_ITEM_PRICE + "\" needs a price from 0 to 100000000 for \"" +
+                    CONST::ITEM_KEYS[id] + "\"";
+            return false;
+        }
+        out.boosterPrices[id] = static_cast<int>(*price);
+    }
     return true;
 }
 

@@ -1,8 +1,9 @@
 // What the server must agree on with the client: the hash key and VIP product id from the settings file
-// (the one the game reads), and the heart rules from the game's table "Table" beside it, so that
-// "next_heart" matches the client's own recovery.
+// (the one the game reads), and from the game's table "Table" beside it the heart rules, so that
+// "next_heart" matches the client's own recovery, and the booster prices the client checks before a stage.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ public:
     std::string vipProductId;
     int heartMax = 0;
     int64_t heartSeconds = 0;
+    // Coins per booster, by booster id (the order of the stage start's booster keys).
+    std::array<int, 8> boosterPrices{};
 
     // Reads `settingsPath` and the Table.json in the same folder. Nothing on failure, with the reason in
     // `error`.

@@ -1,5 +1,7 @@
 #include "apps/server/UserActions.h"
 
+#include "apps/server/AccountProfile.h"
+
 namespace quiz::server {
 namespace {
 
@@ -17,16 +19,15 @@ void UserActions::install(ActionRouter& router) {
     router.add("user_get_info", Access::Session, getInfo);
     router.add("user_set_name", Access::Session, setName);
     router.add("user_bind", Access::Session, bind);
+    router.add("user_set_display_avatar_type", Access::Session, setDisplayAvatarType);
 }
 
 Reply UserActions::registerAccount(ActionContext& ctx) {
-    Account start = ctx.newAccount;
+    Account start = ctx.newAccount.account;
     start.recoverHearts(ctx.now, ctx.settings.heartMax, ctx.settings.heartSeconds);
     ctx.account = ctx.accounts.create(start, ctx.field("device_id"));
-    if (ctx.account->name.empty()) {
-        ctx.account->name = "Player" + std::to_string(ctx.account->uid);
-        ctx.accounts.save(*ctx.account);
-    }
+    if (ctx.account->name.empty()) ctx.account->name = "Player" + std::to_string(ctx.account->uid);
+    AccountProfile::setUp(ctx, ctx.newAccount.setup);
     eng::Json payload = eng::Json::object();
     payload.set("token", ctx.account->token);
     return Reply::ok(std::move(payload));
@@ -84,6 +85,19 @@ Reply UserActions::bind(ActionContext& ctx) {
     if (!account.networkId.empty()) return Reply::refuse("user_bind_2");
     account.networkId = id;
     ctx.save(account);
+    return Reply::ok();
+}
+
+} // namespace quiz::server
+
+namespace quiz::server {
+
+Reply UserActions::setDisplayAvatarType(ActionContext& ctx) {
+    const eng::Json* type = stringMember(ctx.payload, "display_avatar_type");
+    if (!type) return Reply::refuse("common_2");
+    const std::string& kind = type->asString();
+    if (kind != "system" && kind != "network" && kind != "custom") return Reply::refuse("common_2");
+    ctx.account->displayAvatarType = kind;
     return Reply::ok();
 }
 

@@ -21,6 +21,9 @@ int serve(const ServerOptions& options, ServerSettings settings, const sigset_t&
     serverOptions.port = options.port;
     serverOptions.database = options.database.empty() ? ServerOptions::defaultDatabase() : options.database;
     serverOptions.testControls = options.testControls;
+    serverOptions.game.dataDir = options.dataDir;
+    serverOptions.game.profile = options.profile;
+    if (options.seed) serverOptions.game.seed = *options.seed;
     QuizServer server(std::move(settings), serverOptions);
     int port = server.bind();
     if (port < 0) {
@@ -80,5 +83,9 @@ int main(int argc, char** argv) {
     } catch (const Database::Error& e) {
         std::cerr << "quiz-server: " << e.what() << "\n";
         return 1;
+    } catch (const std::runtime_error& e) {
+        // A data file that does not hold together: the server does not start.
+        std::cerr << "quiz-server: " << e.what() << "\n";
+        return 2;
     }
 }

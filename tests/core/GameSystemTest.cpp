@@ -153,6 +153,7 @@ TEST_F(GameSystemTest, TextsFollowTheLanguageAndTurnBackslashNIntoLineBreaks) {
 }
 
 TEST_F(GameSystemTest, EmptyAndMissingTextKeysReadEmpty) {
+    EXPECT_EQ(sys().getText(static_cast<const char*>(nullptr)), "");
     EXPECT_EQ(sys().getText(std::string_view()), "");
     EXPECT_EQ(sys().getText(""), "");
     EXPECT_TRUE(engine->log().lines().empty()) << "an empty key is no missing key";

@@ -2,10 +2,10 @@
 // nothing on screen.
 #include "core/CONST.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,10 +18,15 @@ namespace {
 // their prefixes, so a literal that starts with one is no key of its own.
 std::vector<std::string> undeclaredTextLiterals(const std::string& source) {
     static const std::set<std::string_view> declared(CONST::TEXT_KEYS.begin(), CONST::TEXT_KEYS.end());
-    static const std::regex literal(R"re("(TEXT_[A-Za-z0-9_]*)")re");
     std::vector<std::string> out;
-    for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) {
-        const std::string key = (*it)[1].str();
+    for (size_t at = source.find("\"TEXT_"); at != std::string::npos; at = source.find("\"TEXT_", at + 1)) {
+        const size_t begin = at + 1;
+        size_t end = begin;
+        while (end < source.size() &&
+               (std::isalnum(static_cast<unsigned char>(source[end])) || source[end] == '_'))
+            ++end;
+        if (end == source.size() || source[end] != '"') continue; // not a whole literal
+        const std::string key = source.substr(begin, end - begin);
         if (key.starts_with("TEXT_ACH_NAME_") || key.starts_with("TEXT_ACH_INFO_")) continue;
         if (!declared.count(key)) out.push_back(key);
     }

@@ -78,7 +78,7 @@ TEST_F(EnvelopeTest, UserInfoReportsTheAccountAndItsBinding) {
     EXPECT_EQ(u.find("next_heart")->asInt(), 0);
     EXPECT_TRUE(u.find("has_ad")->asBool());
     EXPECT_EQ(u.find("network_id")->asString(), GAME_ID);
-    EXPECT_EQ(info.appInfo().find("day_dateline")->asInt(), 1736000000);
+    EXPECT_EQ(info.appInfo().find("day_dateline")->asInt(), 1735948800) << "the start of the day, UTC";
 }
 
 } // namespace

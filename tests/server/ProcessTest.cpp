@@ -139,8 +139,10 @@ TEST_F(RestartTest, AccountsSessionsAndUsedOrdersOutliveARestart) {
     GameClient d = loggedIn();
     ASSERT_TRUE(d.setName("Keeper").result);
     ASSERT_TRUE(d.bind(GAME_ID).result);
-    ASSERT_TRUE(
-        d.send("purchase_complete", GameClient::object({{"product_id", "1"}, {"order_id", "GPA.1"}})).result);
+    auto bought =
+        d.send("purchase_complete", GameClient::object({{"product_id", "1"}, {"order_id", "GPA.1"}}));
+    ASSERT_TRUE(bought.result);
+    int diamonds = bought.userInfo().find("diamond")->asInt();
 
     startServer(db);
     d.port = port;
@@ -148,10 +150,10 @@ TEST_F(RestartTest, AccountsSessionsAndUsedOrdersOutliveARestart) {
     ASSERT_TRUE(info.result) << "the session is kept too: " << info.body;
     EXPECT_EQ(info.userInfo().find("name")->asString(), "Keeper");
     EXPECT_EQ(info.userInfo().find("network_id")->asString(), GAME_ID);
-    EXPECT_EQ(info.userInfo().find("diamond")->asInt(), 60);
+    EXPECT_EQ(info.userInfo().find("diamond")->asInt(), diamonds);
     auto repeat =
         d.send("purchase_complete", GameClient::object({{"product_id", "1"}, {"order_id", "GPA.1"}}));
-    EXPECT_EQ(repeat.userInfo().find("diamond")->asInt(), 60) << "the order stays used";
+    EXPECT_EQ(repeat.userInfo().find("diamond")->asInt(), diamonds) << "the order stays used";
     EXPECT_EQ(device("NEXT").registerAccount().userInfo().find("uid")->asString(), "10002");
 }
 

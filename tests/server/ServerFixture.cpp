@@ -10,6 +10,7 @@ server::ServerSettings ServerFixture::testSettings() {
     s.vipProductId = VIP_SKU;
     s.heartMax = 5;
     s.heartSeconds = 600;
+    s.boosterPrices = BOOSTER_PRICES;
     return s;
 }
 

@@ -1,10 +1,12 @@
 // A local game server in this process on a free loopback port, with the test controls on, an in-memory
-// database, the vectors' hash key and the heart rules 5 hearts / 600 s.
+// database, the vectors' hash key, the heart rules 5 hearts / 600 s, the booster prices BOOSTER_PRICES and
+// the content and profiles of apps/server/data.
 #pragma once
 
 #include "apps/server/QuizServer.h"
 #include "tests/server/GameClient.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -16,6 +18,8 @@ public:
     static constexpr const char* HASH_KEY = "TESTKEY0123456789abcdefABCDEF012";
     static constexpr const char* VIP_SKU = "numarill.vip.test";
     static constexpr const char* GAME_ID = "TamberlynTester01";
+    // Coins per booster id, as the shipped table has them.
+    static constexpr std::array<int, 8> BOOSTER_PRICES = {300, 300, 200, 200, 500, 500, 400, 800};
 
     static server::ServerSettings testSettings();
 

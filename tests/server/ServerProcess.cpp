@@ -105,7 +105,9 @@ std::string ServerProcess::writeSettings(const std::string& folder) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/settings.json")
         << R"({"hash_key": ")" << ServerFixture::HASH_KEY << R"(", "vip_product_id": "vip.sku"})";
-    std::ofstream(folder + "/Table.json") << R"({"參數設定": {"愛心上限": "5", "愛心恢復時間": "10"}})";
+    std::ofstream(folder + "/Table.json") << R"({"參數設定": {"愛心上限": "5", "愛心恢復時間": "10"},
+        "道具價格": {"分數加成": "300", "時間加成": "300", "經驗加成": "200", "金幣加成": "200",
+                    "懲罰迴避": "500", "雙倍連擊": "500", "能量物件出現率": "400", "難度減半": "800"}})";
     return folder + "/settings.json";
 }
 

@@ -78,6 +78,7 @@ TEST_F(TestControlsTest, BadControlsAreRefusedAndArmNothing) {
         {"/_fixture/config", GameClient::object({})},
     };
     GameClient d = loggedIn();
+    int coins = d.getInfo().userInfo().find("coin")->asInt();
     for (const auto& c : cases) {
         int status = 0;
         auto answer = control("POST", c.path, c.body, &status);
@@ -87,7 +88,7 @@ TEST_F(TestControlsTest, BadControlsAreRefusedAndArmNothing) {
     EXPECT_EQ(server->game().failures().size(), 0u);
     auto info = d.getInfo();
     EXPECT_TRUE(info.result);
-    EXPECT_EQ(info.userInfo().find("coin")->asInt(), 0);
+    EXPECT_EQ(info.userInfo().find("coin")->asInt(), coins);
 }
 
 TEST_F(TestControlsTest, ProfilesLoadIntoAnAccountOrIntoEveryNewOne) {
@@ -100,7 +101,9 @@ TEST_F(TestControlsTest, ProfilesLoadIntoAnAccountOrIntoEveryNewOne) {
     EXPECT_EQ(rich.find("level")->asInt(), 12);
     EXPECT_EQ(rich.find("diamond")->asInt(), 500);
     EXPECT_EQ(rich.find("coin")->asInt(), 7) << "explicit values win over the preset";
-    EXPECT_EQ(d.getInfo().appInfo().find("magic_tree_level")->asInt(), 5);
+    auto app = d.getInfo().appInfo();
+    EXPECT_EQ(app.find("magic_tree_base")->asInt(), 2) << "the rich heroine is of the second rank";
+    EXPECT_EQ(app.find("magic_tree_level")->asInt(), 1);
 
     control("POST", "/_fixture/profile", GameClient::object({{"coin", 1234}, {"has_ad", false}}), &status);
     ASSERT_EQ(status, 200);
