@@ -20,7 +20,7 @@ protected:
     bool untilHandOff(float seconds = 10) {
         return e().runUntil([&] { return sys().gameHasPlayed; }, static_cast<int>(seconds * 60));
     }
-    bool loadsMenu() const { return GameLoading::Instance()->nextScene == "GameMenu"; }
+    bool loadsMenu() const { return GameLoading::Instance().nextScene == "GameMenu"; }
     void answerAll() {
         while (!play->animating()) answer(true);
     }
@@ -132,9 +132,8 @@ TEST_F(GamePlayEndTest, LeavingThroughTheSettingsLoadsTheMenuWithNoReportAndNoHa
     runFor(1);
     ASSERT_TRUE(play->menuSetting->object().activeInHierarchy());
     UiPointer(e()).tap(*play->menuSetting->btnLeaveObj);
-    runFor(1);
+    ASSERT_TRUE(e().runUntil([&] { return loadsMenu(); }, 60 * 2));
     EXPECT_TRUE(play->animating());
-    EXPECT_TRUE(loadsMenu());
     EXPECT_FALSE(sys().gamePlayedToResultFlag);
     EXPECT_FALSE(sys().gameHasPlayed);
     EXPECT_EQ(eng::FakePlugin::current().count("completeZone"), 0u);

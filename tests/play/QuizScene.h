@@ -79,7 +79,7 @@ protected:
         frame();
         play = e().findFirst<GamePlay>();
         frame(); // the screen starts and sets itself up
-        return play;
+        return play.get();
     }
     // Through the countdown: input unlocks with the start sign.
     void unlock(float dt = 1.0f / 60.0f) {
@@ -104,7 +104,7 @@ protected:
     int feverScore() const { return static_cast<int>(parsed(play->feverScoreText())); }
 
     TempFolder folder;
-    GamePlay* play = nullptr;
+    eng::Ref<GamePlay> play; // reads as missing once the menu scene has replaced the quiz
 };
 
 } // namespace quiz::test

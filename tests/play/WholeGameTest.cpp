@@ -58,7 +58,7 @@ TEST_F(WholeGameTest, EachModePlayedToItsEnd) {
         if (!boosters) {
             EXPECT_EQ(sys().gameScoreStamp, std::to_string(report.expectedScore));
         }
-        EXPECT_EQ(GameLoading::Instance()->nextScene, "GameMenu");
+        EXPECT_EQ(GameLoading::Instance().nextScene, "GameMenu");
     }
 }
 
