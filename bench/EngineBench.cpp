@@ -1,5 +1,5 @@
-// The engine's own costs: a frame of many objects, one message by name, and the heap traffic of an
-// idle frame (which must be none).
+// The engine's own costs: a frame of many objects, one message by name, the heap traffic of an
+// idle frame (which must be none), and destroying many children of one parent in one frame.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Budget.h"
@@ -50,5 +50,21 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
     quiz::bench::allocBudget(state, "heap allocations per idle frame", 0, allocs);
 }
 BENCHMARK(BM_IdleFrameAllocations);
+
+// Per child, so that a linear destroy reads the same at every count.
+void BM_DestroyChildrenOfOneParent(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    eng::Engine engine;
+    eng::Object* parent = engine.createObject("parent");
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < count; ++i) engine.createObject("child", parent)->addComponent<Idle>();
+        state.ResumeTiming();
+        for (eng::Object* child : parent->children()) engine.destroy(child);
+        engine.step(0);
+    }
+    quiz::bench::timeBudget(state, "ns per child destroyed with its siblings in one frame", 2'000, count);
+}
+BENCHMARK(BM_DestroyChildrenOfOneParent)->Arg(1000)->Arg(4000)->Arg(16000);
 
 } // namespace

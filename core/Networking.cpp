@@ -432,17 +432,32 @@ bool Networking::idle() const {
 GameSystem& Networking::sys() { return *GameSystem::Sys(); }
 
 void Networking::mask(bool active, const char* callback, eng::Arg param) {
-    MenuPopup::Menu()->loading(active, callback ? &object() : nullptr, callback ? callback : "",
-                               std::move(param));
+    if (MenuPopup* popup = MenuPopup::Menu()) {
+        popup->loading(active, callback ? &object() : nullptr, callback ? callback : "", std::move(param));
+        return;
+    }
+    // Nothing to show without a popup (logged by it); the handling goes on at once.
+    if (callback) object().sendMessage(callback, param);
 }
 
 void Networking::showMessage(const std::string& message, const char* button, const char* callback) {
-    MenuPopup::Menu()->open(message, {sys().getText(button)}, &object(), callback);
+    if (MenuPopup* popup = MenuPopup::Menu()) {
+        popup->open(message, {sys().getText(button)}, &object(), callback);
+        return;
+    }
+    eng::Log::write("Networking: no popup to show: " + message);
+    object().sendMessage(callback, 0);
 }
 
 void Networking::showQuestion(const std::string& message, const char* first) {
-    MenuPopup::Menu()->open(message, {sys().getText(first), sys().getText("TEXT_BTN_CANCEL")}, &object(),
-                            "onPopupBack");
+    if (MenuPopup* popup = MenuPopup::Menu()) {
+        popup->open(message, {sys().getText(first), sys().getText("TEXT_BTN_CANCEL")}, &object(),
+                    "onPopupBack");
+        return;
+    }
+    // Nobody can choose: the second button, which never loops.
+    eng::Log::write("Networking: no popup to show: " + message);
+    object().sendMessage("onPopupBack", 1);
 }
 
 std::string Networking::replaced(std::string text, const std::string& value) {

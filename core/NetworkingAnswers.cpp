@@ -9,8 +9,11 @@
 #include "sdk/SdkSettings.h"
 #include "sdk/ValueConverter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -46,6 +49,11 @@ std::vector<GameSystem::RankingRow> rankingRows(const eng::Json& list, std::stri
     std::vector<GameSystem::RankingRow> rows;
     for (const eng::Json& entry : list.items()) rows.push_back({text(entry, "name"), text(entry, resultKey)});
     return rows;
+}
+
+// Whole-number fields, each from its key.
+void storeInts(const eng::Json& payload, std::initializer_list<std::pair<const char*, int*>> fields) {
+    for (const auto& [key, field] : fields) *field = integer(payload, key);
 }
 
 void log(const std::string& line) { eng::Log::write("value is not a correct type = " + line); }
@@ -240,17 +248,17 @@ Networking::Reply Networking::onNewGame(const eng::Json& payload) {
 
 Networking::Reply Networking::onEndStage(const eng::Json& payload) {
     GameSystem& s = sys();
-    s.gameTimeBonus = integer(payload, "time_bonus_score");
-    s.gameItemBonus = integer(payload, "props_bonus_score");
-    s.gameLevelBonus = integer(payload, "level_bonus_score");
-    s.gameVIPBonus = integer(payload, "vip_bonus_score");
-    s.gameFinalScore = integer(payload, "final_score");
-    s.gameBestScore = integer(payload, "best_score");
-    s.gameStars = integer(payload, "star");
-    s.gameExp = integer(payload, "exp_gained");
-    s.gameCoin = integer(payload, "coin_gained");
-    s.gameSylaGageGain = integer(payload, "magic_tree_exp_gained");
-    s.gameSylaGage = integer(payload, "magic_tree_uncollect_exp");
+    storeInts(payload, {{"time_bonus_score", &s.gameTimeBonus},
+                        {"props_bonus_score", &s.gameItemBonus},
+                        {"level_bonus_score", &s.gameLevelBonus},
+                        {"vip_bonus_score", &s.gameVIPBonus},
+                        {"final_score", &s.gameFinalScore},
+                        {"best_score", &s.gameBestScore},
+                        {"star", &s.gameStars},
+                        {"exp_gained", &s.gameExp},
+                        {"coin_gained", &s.gameCoin},
+                        {"magic_tree_exp_gained", &s.gameSylaGageGain},
+                        {"magic_tree_uncollect_exp", &s.gameSylaGage}});
     return Reply::True;
 }
 
@@ -288,9 +296,7 @@ Networking::Reply Networking::onEndTimeAttack(const eng::Json& payload) {
     s.gameFinalTime = decimal(payload, "time");
     s.gameBestTime = decimal(payload, "best_time");
     s.gameCurrentBestTime = decimal(payload, "current_best_time");
-    s.gameRanking = integer(payload, "rank");
-    s.gameExp = integer(payload, "exp_gained");
-    s.gameCoin = integer(payload, "coin_gained");
+    storeInts(payload, {{"rank", &s.gameRanking}, {"exp_gained", &s.gameExp}, {"coin_gained", &s.gameCoin}});
     s.gameRankingPrevious = rankingRows(at(payload, "prev_rank_info"), "time");
     s.gameRankingNext = rankingRows(at(payload, "next_rank_info"), "time");
     return Reply::True;
@@ -298,14 +304,14 @@ Networking::Reply Networking::onEndTimeAttack(const eng::Json& payload) {
 
 Networking::Reply Networking::onEndScoreMode(const eng::Json& payload) {
     GameSystem& s = sys();
-    s.gameLevelBonus = integer(payload, "level_bonus_score");
-    s.gameVIPBonus = integer(payload, "vip_bonus_score");
-    s.gameFinalScore = integer(payload, "final_score");
-    s.gameBestScore = integer(payload, "best_score");
-    s.gameCurrentBestScore = integer(payload, "current_best_score");
-    s.gameRanking = integer(payload, "rank");
-    s.gameExp = integer(payload, "exp_gained");
-    s.gameCoin = integer(payload, "coin_gained");
+    storeInts(payload, {{"level_bonus_score", &s.gameLevelBonus},
+                        {"vip_bonus_score", &s.gameVIPBonus},
+                        {"final_score", &s.gameFinalScore},
+                        {"best_score", &s.gameBestScore},
+                        {"current_best_score", &s.gameCurrentBestScore},
+                        {"rank", &s.gameRanking},
+                        {"exp_gained", &s.gameExp},
+                        {"coin_gained", &s.gameCoin}});
     s.gameRankingPrevious = rankingRows(at(payload, "prev_rank_info"), "score");
     s.gameRankingNext = rankingRows(at(payload, "next_rank_info"), "score");
     return Reply::True;
@@ -482,12 +488,14 @@ void Networking::onQueryItemsLoadingClose(eng::Arg::StringTable items) {
                     "callbackFalse");
         return;
     }
-    for (const auto& item : items)
+    for (const auto& item : items) {
+        if (item.size() < 3) continue; // the SDK drops these already
         for (const auto& product : *sys().shoppingDatas)
             if (product->productID == item[0]) {
                 product->priceText = item[2];
                 break;
             }
+    }
     loadOnceFlags[LOAD_PURCHASE_INFO] = true;
     reply(true);
 }

@@ -85,9 +85,10 @@ eng::Object* spinner(eng::Engine& engine, eng::Object* root, MenuPopup& popup) {
     turn->duration = 1;
     turn->style = ui::Tweener::Style::Loop;
     popup.loadingAnimations = {turn};
-    popup.loadingLabel = label(group, "LoadingLabel", {0, -70}, {400, 50}, kWhite, 32, CONTENT);
-    popup.loadingSilenceLabel =
-        label(group, "LoadingSilenceLabel", {230, -70}, {60, 50}, kWhite, 32, CONTENT);
+    // The text ends just left of the centre line and the dots follow it.
+    popup.loadingLabel = label(group, "LoadingLabel", {-160, -70}, {400, 50}, kWhite, 32, CONTENT);
+    popup.loadingLabel->setAlignment(ui::Label::Alignment::Right);
+    popup.loadingSilenceLabel = label(group, "LoadingSilenceLabel", {74, -70}, {60, 50}, kWhite, 32, CONTENT);
     popup.loadingSilenceLabel->setAlignment(ui::Label::Alignment::Left);
     return group;
 }

@@ -61,7 +61,16 @@ CREATE TABLE IF NOT EXISTS bests (
     mode TEXT NOT NULL, week INTEGER NOT NULL, value REAL NOT NULL,
     PRIMARY KEY (uid, mode, week)
 );
-CREATE INDEX IF NOT EXISTS bests_by_value ON bests(mode, week, value);
+-- The rankings read their first rows in order, ties by uid.
+CREATE INDEX IF NOT EXISTS bests_rising ON bests(mode, week, value, uid);
+CREATE INDEX IF NOT EXISTS bests_falling ON bests(mode, week, value DESC, uid);
+CREATE INDEX IF NOT EXISTS players_by_stage_score ON player_state(stage_score DESC, uid);
+CREATE INDEX IF NOT EXISTS players_by_stage_num ON player_state(stage_num DESC, uid);
+CREATE INDEX IF NOT EXISTS players_by_stage_star ON player_state(stage_star DESC, uid);
+CREATE INDEX IF NOT EXISTS players_by_stage_plays ON player_state(stage_plays DESC, uid);
+CREATE INDEX IF NOT EXISTS accounts_by_level ON accounts(level DESC, uid);
+CREATE INDEX IF NOT EXISTS accounts_by_coin ON accounts(coin DESC, uid);
+CREATE INDEX IF NOT EXISTS accounts_by_diamond ON accounts(diamond DESC, uid);
 CREATE TABLE IF NOT EXISTS mail (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,

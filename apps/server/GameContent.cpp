@@ -139,7 +139,7 @@ void readEntertainment(Reader& r, const eng::Json& doc, GameContent& c) {
     const eng::Json& wheel = r.member(doc, "content", "lucky_wheel");
     c.wheelLevel = r.integer(wheel, "lucky_wheel", "level", 1, 1000);
     c.wheelCost = r.integer(wheel, "lucky_wheel", "diamond", 1, 1000000);
-    c.wheelSlots = r.draws(wheel, "lucky_wheel", "slots", 8);
+    c.wheelSlots = r.draws(wheel, "lucky_wheel", "slots", 1);
     if (r.ok() && c.wheelSlots.size() != 8) r.fail("lucky_wheel", "\"slots\" must hold exactly 8 slots");
     const eng::Json& pool = r.member(doc, "content", "magic_pool");
     c.poolLevel = r.integer(pool, "magic_pool", "level", 1, 1000);
@@ -147,7 +147,7 @@ void readEntertainment(Reader& r, const eng::Json& doc, GameContent& c) {
     c.poolReward = r.integer(pool, "magic_pool", "diamond_reward", 0, 1000000);
     const eng::Json& heroine = r.member(doc, "content", "heroine");
     c.heroineRewardSeconds = r.integer(heroine, "heroine", "reward_seconds", 1, 30 * 86400);
-    const auto& coins = r.list(heroine, "heroine", "reward_coin", 5);
+    const auto& coins = r.list(heroine, "heroine", "reward_coin", 1);
     for (size_t i = 0; i < coins.size(); ++i) {
         if (!coins[i].isInt() || coins[i].asInt() < 0)
             r.fail("heroine.reward_coin", "coins must be integers >= 0");
@@ -163,7 +163,7 @@ void readEntertainment(Reader& r, const eng::Json& doc, GameContent& c) {
 void readProgress(Reader& r, const eng::Json& doc, GameContent& c) {
     const eng::Json& sign = r.member(doc, "content", "sign_in");
     c.resigns = r.integer(sign, "sign_in", "resigns", 0, 7);
-    const auto& rewards = r.list(sign, "sign_in", "rewards", 7);
+    const auto& rewards = r.list(sign, "sign_in", "rewards", 1);
     for (size_t i = 0; i < rewards.size(); ++i)
         c.signRewards.push_back(r.prize(rewards[i], "sign_in.rewards"));
     if (r.ok() && c.signRewards.size() != 7)

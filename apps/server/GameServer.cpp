@@ -300,7 +300,9 @@ std::optional<int64_t> GameServer::loadProfile(const eng::Json& control, std::st
     const eng::Json* uidField = control.find("uid");
     if (!uidField) {
         std::lock_guard lock(newAccountMutex_);
-        AccountProfile::Start start = newAccount_;
+        // A named profile replaces the starting values; loose values change them.
+        AccountProfile::Start start =
+            control.find("preset") ? startOf(control.find("preset")->asString()) : newAccount_;
         if (!AccountProfile::apply(values, start.account, start.setup, error)) return std::nullopt;
         newAccount_ = start;
         return 0;

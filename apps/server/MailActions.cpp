@@ -1,18 +1,8 @@
 #include "apps/server/MailActions.h"
 
-#include <charconv>
+#include "apps/server/PayloadField.h"
 
 namespace quiz::server {
-namespace {
-
-std::optional<int64_t> mailId(const std::string& text) {
-    int64_t id = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return id;
-}
-
-} // namespace
 
 void MailActions::install(ActionRouter& router) {
     router.add("mailbox_get_mail", ActionRouter::Access::Session, list);
@@ -44,7 +34,7 @@ Reply MailActions::open(ActionContext& ctx) {
     Account& a = *ctx.account;
     for (const auto& item : ids->items()) {
         if (!item.isString()) return Reply::refuse("common_2");
-        auto id = mailId(item.asString());
+        auto id = PayloadField::decimal(item.asString());
         auto mail = id ? ctx.tables.mail.find(a.uid, *id) : std::nullopt;
         // The whole request is rolled back with the refusal, mails already opened by it included.
         if (!mail) return Reply::refuse("mailbox_open_mail_1");

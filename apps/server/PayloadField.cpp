@@ -5,16 +5,22 @@
 
 namespace quiz::server {
 
-std::optional<int64_t> PayloadField::integer(const eng::Json& payload, std::string_view key) {
-    const eng::Json* v = payload.find(key);
-    if (!v) return std::nullopt;
-    if (v->isInt() || v->isLong()) return v->asLong();
-    if (!v->isString()) return std::nullopt;
-    std::string text = v->asString();
+std::optional<int64_t> PayloadField::decimal(std::string_view text) {
     int64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+std::optional<int64_t> PayloadField::integerValue(const eng::Json* v) {
+    if (!v) return std::nullopt;
+    if (v->isInt() || v->isLong()) return v->asLong();
+    if (!v->isString()) return std::nullopt;
+    return decimal(v->asString());
+}
+
+std::optional<int64_t> PayloadField::integer(const eng::Json& payload, std::string_view key) {
+    return integerValue(payload.find(key));
 }
 
 std::optional<double> PayloadField::number(const eng::Json& payload, std::string_view key) {

@@ -22,6 +22,11 @@ public:
     static std::optional<std::string> text(const eng::Json& payload, std::string_view key);
     // A text, or a JSON integer as its decimal text (ids).
     static std::optional<std::string> id(const eng::Json& payload, std::string_view key);
+
+    // A JSON integer or a decimal integer text, of a value that may be absent (null).
+    static std::optional<int64_t> integerValue(const eng::Json* value);
+    // The whole of `text` as a decimal integer.
+    static std::optional<int64_t> decimal(std::string_view text);
 };
 
 } // namespace quiz::server

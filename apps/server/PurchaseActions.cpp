@@ -12,6 +12,8 @@ void PurchaseActions::install(ActionRouter& router) {
 }
 
 Reply PurchaseActions::complete(ActionContext& ctx) {
+    for (const char* key : {"order_id", "product_id"})
+        if (ctx.payload.find(key) && !PayloadField::id(ctx.payload, key)) return Reply::refuse("common_2");
     auto orderId = PayloadField::id(ctx.payload, "order_id");
     bool desktop = PayloadField::text(ctx.payload, "google_payload") == std::string(FAKE_PAYLOAD) &&
                    PayloadField::text(ctx.payload, "google_signature") == std::string(FAKE_SIGNATURE);

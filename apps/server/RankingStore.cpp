@@ -10,18 +10,24 @@ std::string select(const std::string& valueExpr) {
     return "SELECT a.uid, a.name, " + valueExpr + ", a.magic_tree_base, a.display_avatar_type ";
 }
 
-// The column each non-weekly ranking orders by; only these fixed texts ever reach the SQL.
-const std::map<std::string, std::string, std::less<>>& valueColumns() {
-    static const std::map<std::string, std::string, std::less<>> columns = {
-        {"stage_score", "COALESCE(p.stage_score, 0)"},
-        {"stage_num", "COALESCE(p.stage_num, 0)"},
-        {"stage_star", "COALESCE(p.stage_star, 0)"},
-        {"stage_play_count", "COALESCE(p.stage_plays, 0)"},
-        {"level", "a.level"},
-        {"coin", "a.coin"},
-        {"diamond", "a.diamond"},
+// The table and column each non-weekly ranking orders by; only these fixed texts ever reach the SQL.
+struct Source {
+    const char* from; // the accounts as "a", with the ordered table
+    const char* value;
+    const char* uid; // the ordered table's uid
+};
+const std::map<std::string, Source, std::less<>>& sources() {
+    static const char* state = "player_state t JOIN accounts a ON a.uid = t.uid";
+    static const std::map<std::string, Source, std::less<>> all = {
+        {"stage_score", {state, "t.stage_score", "t.uid"}},
+        {"stage_num", {state, "t.stage_num", "t.uid"}},
+        {"stage_star", {state, "t.stage_star", "t.uid"}},
+        {"stage_play_count", {state, "t.stage_plays", "t.uid"}},
+        {"level", {"accounts a", "a.level", "a.uid"}},
+        {"coin", {"accounts a", "a.coin", "a.uid"}},
+        {"diamond", {"accounts a", "a.diamond", "a.uid"}},
     };
-    return columns;
+    return all;
 }
 
 } // namespace
@@ -68,12 +74,11 @@ std::vector<RankingStore::Row> RankingStore::top(std::string_view type, int64_t 
         st.bind(1, mode).bind(2, week).bind(3, static_cast<int64_t>(limit));
         return rows(st);
     }
-    auto column = valueColumns().find(type);
-    if (column == valueColumns().end()) return {};
-    const std::string& v = column->second;
-    Database::Statement st(db_, select(v) +
-                                    "FROM accounts a LEFT JOIN player_state p ON p.uid = a.uid WHERE " + v +
-                                    " > 0 ORDER BY " + v + " DESC, a.uid LIMIT ?");
+    auto source = sources().find(type);
+    if (source == sources().end()) return {};
+    std::string v = source->second.value;
+    Database::Statement st(db_, select(v) + "FROM " + source->second.from + " WHERE " + v + " > 0 ORDER BY " +
+                                    v + " DESC, " + source->second.uid + " LIMIT ?");
     st.bind(1, static_cast<int64_t>(limit));
     return rows(st);
 }

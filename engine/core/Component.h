@@ -65,6 +65,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool enabledHookRan_ = false; // onEnable ran and onDisable has not
+    bool finished_ = false;       // its last hooks ran; it is freed at the end of the destroy pass
 };
 
 } // namespace eng

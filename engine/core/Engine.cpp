@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/ResetRegistry.h"
@@ -117,8 +118,10 @@ Object* Engine::createObject(std::string name, Object* parent) {
     Object* raw = obj.get();
     adopt(raw);
     objects_.push_back(std::move(obj));
-    if (parent) raw->setParent(parent);
-    if (parent && parent->destroyed_) markDestroy(raw); // made by a hook of a dying tree: goes with it
+    if (parent && parent->destroyed_)
+        markDestroy(raw); // made by a hook of a dying tree: goes with it, never attached
+    else if (parent)
+        raw->setParent(parent);
     if (batchDepth_ > 0) batch_.push_back(raw);
     return raw;
 }
@@ -152,7 +155,8 @@ void Engine::wakeComponents(Object* o) {
 void Engine::wake(Object* o) {
     if (batchDepth_ > 0 || o->destroyed_ || !o->activeInHierarchy()) return;
     wakeComponents(o);
-    for (size_t i = 0; i < o->children_.size(); ++i) wake(o->children_[i]);
+    for (Object* ch : childrenSnapshot(o))
+        if (ch->parent_ == o) wake(ch);
 }
 
 void Engine::disableSubtree(Object* o) {
@@ -163,9 +167,11 @@ void Engine::disableSubtree(Object* o) {
             c->onDisable();
         }
     }
-    for (size_t i = 0; i < o->children_.size(); ++i)
-        if (o->children_[i]->activeSelf_) disableSubtree(o->children_[i]);
+    for (Object* ch : childrenSnapshot(o))
+        if (ch->parent_ == o && ch->activeSelf_) disableSubtree(ch);
 }
+
+std::vector<Object*> Engine::childrenSnapshot(const Object* o) { return o->children_; }
 
 void Engine::activeChanged(Object* o, bool wasActiveInHierarchy) {
     const bool now = o->activeInHierarchy();
@@ -194,7 +200,7 @@ void Engine::destroy(Object* o) {
 }
 
 void Engine::destroy(Component* c) {
-    if (!c || c->destroyed_) return;
+    if (!c || c->destroyed_ || c->finished_) return;
     pendingComponentDestroy_.push_back(c);
 }
 
@@ -236,9 +242,11 @@ void Engine::endBatch() {
     // Wake in creation order; each object's own components only (children come later in the list).
     for (Object* o : built)
         if (!o->destroyed_ && o->activeInHierarchy()) wakeComponents(o);
-    // Components added in the batch to objects made before it.
-    for (Component* c : behaviours_)
+    // Components added in the batch to objects made before it. Index loop: awake hooks add more.
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Component* c = behaviours_[i];
         if (!c->awoken_ && !c->destroyed_ && c->object().activeInHierarchy()) wakeComponents(&c->object());
+    }
 }
 
 Object* Engine::instantiate(std::string_view path, Object* parent) {
@@ -298,9 +306,23 @@ void Engine::loadPendingScene() {
         Log::write("Scene '" + name + "' couldn't be loaded: it is not registered");
         return;
     }
-    for (Object* root : rootObjects())
-        if (!root->kept_) pendingDestroy_.push_back(root);
-    destroyPhase();
+    // Destroy hooks may make root objects of their own: those go with the old scene as well, unless
+    // they were kept.
+    for (int round = 0;; ++round) {
+        bool any = false;
+        for (Object* root : rootObjects())
+            if (!root->kept_) {
+                pendingDestroy_.push_back(root);
+                any = true;
+            }
+        if (!any) break;
+        if (round == 16) {
+            Log::write("Scene '" + name + "': destroy hooks keep making objects; " +
+                       std::to_string(pendingDestroy_.size()) + " go with the next frame");
+            break;
+        }
+        destroyPhase();
+    }
     sceneName_ = name;
     beginBatch();
     (*builder)(*this);
@@ -309,10 +331,33 @@ void Engine::loadPendingScene() {
 
 // ---- frame ----
 
+float Engine::saneFrameTime(float dt) {
+    if (std::isfinite(dt) && dt >= 0 && dt <= kMaxFrameTime) return dt;
+    const float sane = dt > 0 ? kMaxFrameTime : 0.0f; // NaN and negative stop the clocks
+    Log::write("Frame time " + std::to_string(dt) + " is not usable; taken as " + std::to_string(sane));
+    return sane;
+}
+
 void Engine::step(float dt) {
+    // This engine is current for the length of the frame, whichever was made last.
+    Engine* const previous = g_current;
+    Log* const previousLog = &Log::current();
+    g_current = this;
     Log::setCurrent(&log_);
+    runFrame(saneFrameTime(dt));
+    if (g_current == this) g_current = previous;
+    Log::setCurrent(previousLog);
+}
+
+void Engine::runFrame(float dt) {
     if (config_.paced && pacedStart_ < 0) pacedStart_ = wallNow() - clock_.realtimeSinceStartup;
-    clock_.advance(dt < 0 ? 0 : dt);
+    if (!(std::isfinite(clock_.timeScale) && clock_.timeScale >= 0 && clock_.timeScale <= kMaxTimeScale)) {
+        const float sane = clock_.timeScale > 0 ? kMaxTimeScale : 0.0f;
+        Log::write("Time scale " + std::to_string(clock_.timeScale) + " is not usable; taken as " +
+                   std::to_string(sane));
+        clock_.timeScale = sane;
+    }
+    clock_.advance(dt);
     // Components made from here on (by outside messages, web completions, fixed steps) start next frame.
     const size_t existing = behaviours_.size();
     input_.beginFrame();
@@ -355,7 +400,10 @@ void Engine::deliverOutside() {
         if (!external_.empty()) msgs.swap(external_);
     }
     for (auto& m : msgs) {
-        if (Object* o = find(m.objectName)) o->sendMessage(m.method, m.arg);
+        if (Object* o = find(m.objectName))
+            o->sendMessage(m.method, m.arg);
+        else
+            noteUnhandled(m.objectName, m.method);
     }
     if (!focusEvents_.empty()) {
         std::vector<bool> events;
@@ -373,13 +421,26 @@ void Engine::postToNamed(std::string objectName, std::string method, Arg arg) {
     external_.push_back({std::move(objectName), std::move(method), std::move(arg)});
 }
 
+void Engine::recordUnhandledMessages(bool on) {
+    recordUnhandled_ = on;
+    unhandled_.clear();
+}
+
+void Engine::noteUnhandled(std::string_view objectName, std::string_view method) {
+    if (recordUnhandled_) unhandled_.push_back({std::string(objectName), std::string(method)});
+}
+
 void Engine::postFocus(bool focused) { focusEvents_.push_back(focused); }
 
 void Engine::fixedPhase() {
     fixedAccumulator_ += clock_.deltaTime;
     const float fixed = clock_.fixedDeltaTime;
-    int guard = 0;
-    while (fixed > 0 && fixedAccumulator_ >= fixed && guard++ < 50) {
+    int steps = 0;
+    while (fixed > 0 && fixedAccumulator_ >= fixed) {
+        if (steps++ == kMaxFixedSteps) {
+            fixedAccumulator_ = 0; // a huge frame: drop what is still due rather than spiral
+            break;
+        }
         fixedAccumulator_ -= fixed;
         clock_.fixedTime += fixed;
         const size_t n = behaviours_.size();
@@ -388,7 +449,6 @@ void Engine::fixedPhase() {
             if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->fixedUpdate();
         }
     }
-    if (guard >= 50) fixedAccumulator_ = 0; // a huge frame: do not spiral
 }
 
 void Engine::startPhase(size_t existing) {
@@ -472,16 +532,36 @@ void Engine::finishDestroy(Object* o) {
     // Children first, then the object's own components: disable, then destroy hooks.
     for (size_t i = 0; i < o->children_.size(); ++i) finishDestroy(o->children_[i]);
     // Index loop: a hook may add components.
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-        Component* c = o->components_[i].get();
-        if (c->enabledHookRan_) {
-            c->enabledHookRan_ = false;
-            c->onDisable();
-        }
-        if (c->awoken_) c->onDestroy();
-        release(c);
-    }
+    for (size_t i = 0; i < o->components_.size(); ++i) finishComponent(o->components_[i].get());
     release(o);
+}
+
+void Engine::finishComponent(Component* c) {
+    // Once only: a component destroyed on its own and with its object in one frame is finished once.
+    if (c->finished_) return;
+    c->finished_ = true;
+    c->destroyed_ = true;
+    if (c->enabledHookRan_) {
+        c->enabledHookRan_ = false;
+        c->onDisable();
+    }
+    if (c->awoken_) c->onDestroy();
+    release(c);
+}
+
+void Engine::detachAll(const std::vector<Object*>& roots) {
+    // One pass over each parent's children, however many of them go: destroying many is linear.
+    std::vector<Object*> parents;
+    for (Object* o : roots)
+        if (o->parent_ && !o->parent_->detachPending_) {
+            o->parent_->detachPending_ = true;
+            parents.push_back(o->parent_);
+        }
+    for (Object* p : parents) {
+        std::erase_if(p->children_, [](const Object* ch) { return ch->destroyed_; });
+        p->detachPending_ = false;
+    }
+    for (Object* o : roots) o->parent_ = nullptr;
 }
 
 void Engine::destroyPhase() {
@@ -491,16 +571,7 @@ void Engine::destroyPhase() {
         objs.swap(pendingDestroy_);
         std::vector<Component*> comps;
         comps.swap(pendingComponentDestroy_);
-        for (Component* c : comps) {
-            if (c->destroyed_) continue;
-            c->destroyed_ = true;
-            if (c->enabledHookRan_) {
-                c->enabledHookRan_ = false;
-                c->onDisable();
-            }
-            if (c->awoken_) c->onDestroy();
-            release(c);
-        }
+        for (Component* c : comps) finishComponent(c);
         std::vector<Object*> roots;
         for (Object* o : objs) {
             if (o->destroyed_) continue;
@@ -510,7 +581,7 @@ void Engine::destroyPhase() {
         // A root whose ancestor goes too is finished with that ancestor's tree, not twice.
         std::erase_if(roots, [](Object* o) { return o->parent_ && o->parent_->destroyed_; });
         for (Object* o : roots) finishDestroy(o);
-        for (Object* o : roots) o->detachFromParent();
+        detachAll(roots);
         // Free what was destroyed, with whatever the hooks made inside the dying trees.
         for (const auto& o : objects_)
             if (o->destroyed_) {

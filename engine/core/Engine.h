@@ -114,6 +114,15 @@ public:
     // Focus change from the window or the device: delivered at the next frame's start.
     void postFocus(bool focused);
 
+    // For tests: a message by name that reaches no handler is no error in play; with recording on, each
+    // one is kept (object it was sent to, method), so a test can check that its receivers exist.
+    struct UnhandledMessage {
+        std::string objectName, method;
+    };
+    void recordUnhandledMessages(bool on);
+    const std::vector<UnhandledMessage>& unhandledMessages() const { return unhandled_; }
+    void noteUnhandled(std::string_view objectName, std::string_view method);
+
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
@@ -165,6 +174,12 @@ private:
         Arg arg;
     };
 
+    // Longest frame and largest time scale the clocks take; beyond, or NaN, is clamped with a log line.
+    static constexpr float kMaxFrameTime = 3600.0f;
+    static constexpr float kMaxTimeScale = 100.0f;
+    static constexpr int kMaxFixedSteps = 50; // per frame
+    static float saneFrameTime(float dt);
+    void runFrame(float dt);
     void adopt(Entity* e);
     void release(Entity* e);
     void wakeComponents(Object* o);
@@ -178,6 +193,9 @@ private:
     void loadPendingScene();
     void markDestroy(Object* o);
     void finishDestroy(Object* o);
+    void finishComponent(Component* c);
+    void detachAll(const std::vector<Object*>& roots);
+    static std::vector<Object*> childrenSnapshot(const Object* o);
     // Calls f on each live component of type T (enabled and active only, if asked) until f returns true.
     template <class T, class F>
     void eachOf(bool activeOnly, F f) const;
@@ -216,6 +234,8 @@ private:
     std::function<void()> drawHook_;
     double pacedStart_ = -1;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    bool recordUnhandled_ = false;
+    std::vector<UnhandledMessage> unhandled_;
 };
 
 template <class T, class F>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -22,7 +23,11 @@ bool Object::activeInHierarchy() const {
 }
 
 void Object::setActive(bool active) {
-    if (activeSelf_ == active || destroyed_) return;
+    if (activeSelf_ == active) return;
+    if (destroyed_) {
+        Log::write("SetActive on " + name_ + " refused: the object is being destroyed");
+        return;
+    }
     const bool was = activeInHierarchy();
     activeSelf_ = active;
     engine_.activeChanged(this, was);
@@ -36,9 +41,12 @@ void Object::detachFromParent() {
 }
 
 void Object::setParent(Object* parent, bool keepWorld) {
-    // A parent that is being destroyed is freed at the end of this phase: nothing may move under it.
-    if (parent == parent_ || parent == this || (parent && (parent->destroyed_ || parent->isChildOf(this))))
+    if (parent == parent_) return;
+    if (const char* why = refuseParent(parent)) {
+        Log::write("SetParent of " + name_ + " to " + (parent ? parent->name_ : std::string("the root")) +
+                   " refused: " + why);
         return;
+    }
     const bool was = activeInHierarchy();
     const Vec3 worldPos = transform_.position();
     const Quat worldRot = transform_.rotation();
@@ -46,7 +54,6 @@ void Object::setParent(Object* parent, bool keepWorld) {
     detachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
-    transform_.parentChanged();
     if (keepWorld) {
         transform_.setPosition(worldPos);
         transform_.setRotation(worldRot);
@@ -55,6 +62,15 @@ void Object::setParent(Object* parent, bool keepWorld) {
                                       ps.z != 0 ? worldScale.z / ps.z : 0));
     }
     engine_.activeChanged(this, was);
+}
+
+const char* Object::refuseParent(const Object* parent) const {
+    // A dying object or parent is freed at the end of the destroy pass: nothing may move out of or
+    // under it, or a live list would keep a freed object.
+    if (destroyed_) return "the object is being destroyed";
+    if (parent && parent->destroyed_) return "the new parent is being destroyed";
+    if (parent == this || (parent && parent->isChildOf(this))) return "the new parent is inside the object";
+    return nullptr;
 }
 
 Object* Object::child(int index) const {
@@ -96,19 +112,34 @@ Component* Object::addComponent(std::unique_ptr<Component> c) {
 }
 
 void Object::sendMessage(std::string_view method, const Arg& arg) {
+    if (deliver(method, arg) == 0) engine_.noteUnhandled(name_, method);
+}
+
+void Object::broadcastMessage(std::string_view method, const Arg& arg) {
+    if (deliverDown(method, arg) == 0) engine_.noteUnhandled(name_, method);
+}
+
+int Object::deliverDown(std::string_view method, const Arg& arg) {
+    int handlers = deliver(method, arg);
+    // The children as they were, less those a handler moved away.
+    const std::vector<Object*> children = children_;
+    for (Object* ch : children)
+        if (ch->parent_ == this) handlers += ch->deliverDown(method, arg);
+    return handlers;
+}
+
+int Object::deliver(std::string_view method, const Arg& arg) {
+    int handlers = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroyed()) continue;
         const ClassInfo::Method* m = c->classInfo().find(method);
+        handlers += m != nullptr;
         if (m && !m->call(c, arg))
             Log::write("SendMessage " + std::string(method) + " on " + name_ + ": argument of kind " +
                        arg.kindName() + " does not fit " + c->classInfo().name());
     }
-}
-
-void Object::broadcastMessage(std::string_view method, const Arg& arg) {
-    sendMessage(method, arg);
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->broadcastMessage(method, arg);
+    return handlers;
 }
 
 } // namespace eng

@@ -71,13 +71,19 @@ private:
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const;
     void detachFromParent();
+    // Calls the method on this object's components (and its descendants'); the number of handlers.
+    int deliver(std::string_view method, const Arg& arg);
+    int deliverDown(std::string_view method, const Arg& arg);
+    // Why this object may not move under parent now, or null.
+    const char* refuseParent(const Object* parent) const;
 
     Engine& engine_;
     std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
-    bool kept_ = false; // survives scene loads (set on a root object)
+    bool kept_ = false;          // survives scene loads (set on a root object)
+    bool detachPending_ = false; // the destroy pass sweeps its children this round
     Transform transform_{*this};
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

@@ -11,16 +11,17 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-void Transform::setLocalRotation(Quat q) {
-    rotation_ = glm::normalize(q);
-    euler_.reset();
+void Transform::setLocalRotation(Quat q) { rotation_ = glm::normalize(q); }
+
+Vec3 Transform::readBack(const std::optional<EulerMemo>& memo, const Quat& now) {
+    return memo && memo->rotation == now ? memo->degrees : math::toEuler(now);
 }
 
-Vec3 Transform::localEulerAngles() const { return euler_ ? *euler_ : math::toEuler(rotation_); }
+Vec3 Transform::localEulerAngles() const { return readBack(localEuler_, rotation_); }
 
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     rotation_ = math::fromEuler(degrees);
-    euler_ = math::wrap360(degrees);
+    localEuler_ = EulerMemo{math::wrap360(degrees), rotation_};
 }
 
 Mat4 Transform::localMatrix() const {
@@ -54,17 +55,18 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat world) {
     const Transform* p = parent();
     rotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
-    euler_.reset();
 }
 
 Vec3 Transform::eulerAngles() const {
     if (!parent()) return localEulerAngles();
-    return math::toEuler(rotation());
+    return readBack(worldEuler_, rotation());
 }
 
 void Transform::setEulerAngles(Vec3 degrees) {
     setRotation(math::fromEuler(degrees));
-    if (!parent()) euler_ = math::wrap360(degrees);
+    const Vec3 wrapped = math::wrap360(degrees);
+    worldEuler_ = EulerMemo{wrapped, rotation()};
+    if (!parent()) localEuler_ = EulerMemo{wrapped, rotation_};
 }
 
 Vec3 Transform::lossyScale() const {
@@ -88,7 +90,6 @@ void Transform::translateWorld(Vec3 delta) { setPosition(position() + delta); }
 
 void Transform::rotate(Vec3 degrees) {
     rotation_ = glm::normalize(rotation_ * math::fromEuler(degrees));
-    euler_.reset();
 }
 
 void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {

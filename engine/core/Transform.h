@@ -1,5 +1,6 @@
 // Position, rotation and scale of an object relative to its parent. Euler angles read back as set
-// (each mod 360) until something rotates the transform another way; then they are decomposed.
+// (each mod 360) as long as the rotation is the one they produced; once it is another (an own-axis
+// rotation, a quaternion, a parent change that keeps the world rotation) they are decomposed.
 #pragma once
 
 #include <optional>
@@ -57,19 +58,24 @@ public:
         position_ = o.position_;
         rotation_ = o.rotation_;
         scale_ = o.scale_;
-        euler_ = o.euler_;
+        localEuler_ = o.localEuler_;
     }
-    // Called by the object when its parent changes.
-    void parentChanged() { euler_.reset(); }
 
 private:
+    // Angles as set, with the rotation they produced: valid while that rotation is unchanged.
+    struct EulerMemo {
+        Vec3 degrees;
+        Quat rotation;
+    };
+    static Vec3 readBack(const std::optional<EulerMemo>& memo, const Quat& now);
     Mat4 localMatrix() const;
 
     Object& owner_;
     Vec3 position_{0, 0, 0};
     Quat rotation_{1, 0, 0, 0};
     Vec3 scale_{1, 1, 1};
-    std::optional<Vec3> euler_; // the local angles last set, kept for read-back
+    std::optional<EulerMemo> localEuler_;
+    std::optional<EulerMemo> worldEuler_;
 };
 
 } // namespace eng

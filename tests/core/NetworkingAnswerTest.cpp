@@ -300,6 +300,19 @@ TEST_F(NetworkingAnswerTest, AppInfoOnAnyAnswer) {
     EXPECT_EQ(answers(), (Answers{true, true}));
 }
 
+TEST_F(NetworkingAnswerTest, TheLoginReadsTheLastAnswersAppInfoAndRepliesWithoutArgument) {
+    answeredQuery("game_stage_new", R"({"game_id":41})"); // an earlier request's action is left behind
+    scriptLogin(json(R"({"uid":"u-1","coin":50})"), json(R"({"stage_num":12,"magic_tree_base":2})"));
+    Networking::Login(to(), "onLogin");
+    e().runUntil([&] { return answers().size() == 2; }, 300);
+    EXPECT_EQ(answers(), (Answers{true, std::nullopt}));
+    EXPECT_TRUE(Networking::IsLogin());
+    EXPECT_EQ(sys().gameStageProgressIndex, 12);
+    EXPECT_EQ(sys().gameSylaRank, 2);
+    EXPECT_EQ(sys().gameStageIDStamp, "41"); // not handled as another "game_stage_new"
+    EXPECT_EQ(sys().coin(), 50);
+}
+
 TEST_F(NetworkingAnswerTest, CompletedAchievementsAndMissionsQueueNoticesOnTheHub) {
     HubRecorder* hub = HubRecorder::create(e());
     answeredQuery("achievement_info",

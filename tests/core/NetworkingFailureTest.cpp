@@ -15,12 +15,35 @@ using Answers = std::vector<std::optional<bool>>;
 using eng::FakeTransport;
 const std::string cb = "onReply";
 
+enum class Subject { Login, StageEnd, ChallengeEnd };
+
 class NetworkingFailureTest : public NetworkingTest {
 protected:
-    std::string irregular(const std::string& code) {
-        std::string message = text("TEXT_IRREGULAR");
-        message.replace(message.find("[value]"), 7, code);
+    // The login or the game end fails with this SDK code: the transfer never comes back, and the SDK's
+    // failure callback stands in for it.
+    void failsWith(Subject subject, int code) {
+        web().setDefaultAnswer(FakeTransport::Answer::stalled());
+        gameStarted();
+        if (subject == Subject::Login) Networking::Login(to(), "onLogin");
+        if (subject == Subject::StageEnd) Networking::EndStage(10, false, false, false, 5, to(), cb);
+        if (subject == Subject::ChallengeEnd) Networking::EndChallenge(10, to(), cb);
+        frames(3);
+        sdkFails(code);
+        settle();
+    }
+    // The text with its "[value]" replaced.
+    std::string withValue(const char* key, const std::string& value) {
+        std::string message = text(key);
+        if (auto at = message.find("[value]"); at != std::string::npos) message.replace(at, 7, value);
         return message;
+    }
+    std::string irregular(const std::string& code) { return withValue("TEXT_IRREGULAR", code); }
+    // A new Android engine whose plug-in answers every call of the method with this text.
+    eng::FakePlugin& androidAnswering(const char* method, std::string text) {
+        start(eng::PlatformKind::Android);
+        eng::FakePlugin& plugin = eng::FakePlugin::current();
+        plugin.onCall(method, [&plugin, text](const auto& call) { plugin.reply(call, 1, text); });
+        return plugin;
     }
     std::vector<std::string> buttons(std::initializer_list<const char*> keys) {
         std::vector<std::string> out;
@@ -101,8 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Listed24, ServerCodeTable, ::testing::ValuesIn(kServerC
 
 // ---- the SDK's codes: message, exit hint, buttons ----
 
-enum class Subject { Login, StageEnd, ChallengeEnd };
-
 struct SdkCase {
     const char* name;
     Subject subject;
@@ -173,15 +194,7 @@ class SdkCodeTable : public NetworkingFailureTest, public ::testing::WithParamIn
 
 TEST_P(SdkCodeTable, OpensTheMessageWithItsButtons) {
     const SdkCase& c = GetParam();
-    // The transfer never comes back; the SDK's failure callback stands in for it.
-    web().setDefaultAnswer(FakeTransport::Answer::stalled());
-    gameStarted();
-    if (c.subject == Subject::Login) Networking::Login(to(), "onLogin");
-    if (c.subject == Subject::StageEnd) Networking::EndStage(10, false, false, false, 5, to(), cb);
-    if (c.subject == Subject::ChallengeEnd) Networking::EndChallenge(10, to(), cb);
-    frames(3);
-    sdkFails(c.code);
-    settle();
+    failsWith(c.subject, c.code);
     ASSERT_TRUE(popupOpen());
     std::string expected = text(c.message);
     if (std::string(c.message) == "TEXT_IRREGULAR") expected = irregular(""); // no server code: removed
@@ -219,14 +232,7 @@ TEST_F(NetworkingFailureTest, ChoicesQuitReplyFalseOrOpenTheStorePage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start(eng::PlatformKind::Other);
-        web().setDefaultAnswer(FakeTransport::Answer::stalled());
-        gameStarted();
-        if (c.subject == Subject::Login) Networking::Login(to(), "onLogin");
-        if (c.subject == Subject::StageEnd) Networking::EndStage(10, false, false, false, 5, to(), cb);
-        if (c.subject == Subject::ChallengeEnd) Networking::EndChallenge(10, to(), cb);
-        frames(3);
-        sdkFails(c.code);
-        settle();
+        failsWith(c.subject, c.code);
         press(c.choice);
         EXPECT_EQ(e().platform().quitRequested(), c.quits);
         EXPECT_EQ(answers(), c.replies);
@@ -328,10 +334,7 @@ TEST_F(NetworkingFailureTest, OnAndroidTheStoreAnswerDecides) {
     };
     for (const Case c : {Case{"true<sp>ORDER-9", true}, Case{"false<sp>cancelled", false}}) {
         SCOPED_TRACE(c.store);
-        start(eng::PlatformKind::Android);
-        eng::FakePlugin& plugin = eng::FakePlugin::current();
-        const std::string store = c.store;
-        plugin.onCall("IABPurchase", [&plugin, store](const auto& call) { plugin.reply(call, 1, store); });
+        eng::FakePlugin& plugin = androidAnswering("IABPurchase", c.store);
         answer("purchase_complete", success());
         Networking::PurchaseItem("p-1", "numarill.d100", to(), cb);
         settle();
@@ -342,9 +345,7 @@ TEST_F(NetworkingFailureTest, OnAndroidTheStoreAnswerDecides) {
             EXPECT_EQ(popupMessage(), text("TEXT_PURCHASE_SUCCESS"));
         } else {
             EXPECT_EQ(count("purchase_complete"), 0u);
-            std::string failed = text("TEXT_PURCHASE_FAILED");
-            if (auto at = failed.find("[value]"); at != std::string::npos) failed.erase(at, 7);
-            EXPECT_EQ(popupMessage(), failed);
+            EXPECT_EQ(popupMessage(), withValue("TEXT_PURCHASE_FAILED", ""));
         }
         EXPECT_EQ(popupButtons(), buttons({"TEXT_BTN_OK"}));
         press(0);
@@ -359,10 +360,7 @@ TEST_F(NetworkingFailureTest, OnAndroidStorePricesFillTheProductsOrShowTheExitPo
     };
     for (const Case c : {Case{"numarill.d100<sp>Gems<sp>NT$30<end>", true}, Case{"", false}}) {
         SCOPED_TRACE(c.items);
-        start(eng::PlatformKind::Android);
-        eng::FakePlugin& plugin = eng::FakePlugin::current();
-        const std::string items = c.items;
-        plugin.onCall("QueryIAB", [&plugin, items](const auto& call) { plugin.reply(call, 1, items); });
+        androidAnswering("QueryIAB", c.items);
         answer("purchase_info", success(json(R"({"products":[{"google_id":"numarill.d100","id":"p1",)"
                                              R"("price":"$1"}],"discount_type":"","discount":0})")));
         Networking::QueryPurchaseInfo(to(), cb);

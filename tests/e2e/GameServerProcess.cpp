@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <httplib.h>
 #include <poll.h>
 #include <regex>
 #include <signal.h>
@@ -38,7 +39,7 @@ std::string settingsFolder() {
 
 } // namespace
 
-GameServerProcess::GameServerProcess() {
+GameServerProcess::GameServerProcess(const Options& options) {
     settings_ = settingsFolder();
     char errTemplate[] = "/tmp/quiz-server-stderr-XXXXXX";
     const int errFd = mkstemp(errTemplate);
@@ -53,6 +54,11 @@ GameServerProcess::GameServerProcess() {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<std::string> args{
         QUIZ_SERVER_BINARY, "--port", "0", "--db", ":memory:", "--settings", settings_ + "/settings.json"};
+    if (options.testControls) args.push_back("--test-controls");
+    if (!options.profile.empty()) {
+        args.push_back("--profile");
+        args.push_back(options.profile);
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -89,7 +95,10 @@ void GameServerProcess::readListeningLine(int timeoutMs) {
     }
     std::smatch match;
     static const std::regex form(R"(listening on (http://127\.0\.0\.1:\d+/)\n)");
-    if (std::regex_match(line, match, form)) url_ = match[1].str();
+    if (std::regex_match(line, match, form)) {
+        url_ = match[1].str();
+        port_ = std::stoi(url_.substr(url_.rfind(':') + 1));
+    }
 }
 
 std::optional<int> GameServerProcess::stop(int timeoutMs) {
@@ -112,6 +121,49 @@ std::string GameServerProcess::errorOutput() const {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+namespace {
+
+eng::Json decoded(const httplib::Result& res, const std::string& path) {
+    if (!res || res->status != 200) {
+        std::fprintf(stderr, "test control %s failed: %s\n", path.c_str(),
+                     res ? res->body.c_str() : httplib::to_string(res.error()).c_str());
+        return {};
+    }
+    return eng::Json::parse(res->body).value;
+}
+
+} // namespace
+
+eng::Json GameServerProcess::control(const std::string& path, const eng::Json& body) const {
+    httplib::Client http("127.0.0.1", port_);
+    return decoded(http.Post(path, body.dump(), "application/json"), path);
+}
+
+eng::Json GameServerProcess::control(const std::string& path) const {
+    httplib::Client http("127.0.0.1", port_);
+    return decoded(http.Get(path), path);
+}
+
+bool GameServerProcess::setClock(int64_t seconds) const {
+    eng::Json body = eng::Json::object();
+    body.set("set", seconds);
+    return !control("/_fixture/clock", body).isNull();
+}
+
+bool GameServerProcess::arm(const eng::Json& failure) const {
+    return !control("/_fixture/fail", failure).isNull();
+}
+
+eng::Json GameServerProcess::account(const std::string& uid) const {
+    return control("/_fixture/account/" + uid);
+}
+
+eng::Json GameServerProcess::requestLog() const {
+    eng::Json log = control("/_fixture/log");
+    const eng::Json* requests = log.find("requests");
+    return requests ? *requests : eng::Json::array();
 }
 
 } // namespace quiz::test

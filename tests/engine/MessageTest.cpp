@@ -236,3 +236,31 @@ TEST_F(MessageTest, RoutineStopsWithItsOwner) {
 }
 
 } // namespace
+
+namespace {
+
+class UnhandledMessageTest : public quiz::test::EngineFixture {};
+
+TEST_F(UnhandledMessageTest, RecordsOnlyMessagesThatReachedNoHandlerWhenAsked) {
+    eng::Object* parent = e().createObject("parent");
+    e().createObject("child", parent)->addComponent<Receiver>();
+    parent->sendMessage("noArg"); // not recorded: recording is off
+    e().recordUnhandledMessages(true);
+    parent->sendMessage("noArg");      // the handler is on the child: none here
+    parent->broadcastMessage("noArg"); // reaches the child
+    parent->broadcastMessage("missing");
+    e().postToNamed("nobody", "noArg", {});
+    e().postToNamed("child", "noArg", {});
+    frame();
+    const auto& got = e().unhandledMessages();
+    ASSERT_EQ(got.size(), 3u);
+    const std::pair<std::string, std::string> want[] = {
+        {"parent", "noArg"}, {"parent", "missing"}, {"nobody", "noArg"}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(got[i].objectName, want[i].first);
+        EXPECT_EQ(got[i].method, want[i].second);
+    }
+    EXPECT_FALSE(e().log().contains("missing")); // in play a missing receiver is still no error
+}
+
+} // namespace

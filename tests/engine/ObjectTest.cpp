@@ -92,7 +92,7 @@ TEST_F(ObjectTest, ReferencesReadMissingUnderAnotherEngine) {
 TEST_F(ObjectTest, EnginesEndedOutOfOrderLeaveTheLiveOneCurrent) {
     auto a = std::make_unique<eng::Engine>(quiz::test::headlessConfig());
     auto b = std::make_unique<eng::Engine>(quiz::test::headlessConfig());
-    a->step(0.01f); // lines now go to its log
+    a->step(0.01f); // current only while it steps
     a.reset();
     EXPECT_EQ(eng::Engine::currentOrNull(), b.get());
     eng::Log::write("after a");

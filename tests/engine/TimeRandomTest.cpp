@@ -1,6 +1,7 @@
 // Clocks, input snapshot and the random generator.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -37,6 +38,79 @@ TEST_F(TimeRandomTest, FixedStepsRunAtFiftyHertzOnTheScaledClock) {
     frame(0); // start
     frames(60, 1.0f / 60.0f);
     EXPECT_NEAR(c->n, 50, 1);
+}
+
+TEST_F(TimeRandomTest, LongFrameKeepsItsFixedStepRemainder) {
+    struct Counter : eng::Component {
+        ENG_COMPONENT(Counter, eng::Component)
+    public:
+        int n = 0;
+
+    protected:
+        void fixedUpdate() override { ++n; }
+    };
+    auto* c = e().createObject("c")->addComponent<Counter>();
+    frame(0);
+    frame(1.015f); // exactly the 50 steps a frame may run, with 0.015 left over
+    EXPECT_EQ(c->n, 50);
+    frame(0.01f);
+    EXPECT_EQ(c->n, 51);
+    frame(3.0f); // 150 due: 50 run, the rest is dropped
+    frame(0.0f);
+    EXPECT_EQ(c->n, 101);
+}
+
+TEST_F(TimeRandomTest, UnusableFrameTimesAndScalesAreClampedWithALogLine) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        float dt, scale;
+        float wantDelta; // scaled
+        const char* line;
+    };
+    const Case cases[] = {
+        {"NaN frame", nan, 1, 0, "Frame time"},
+        {"negative frame", -1, 1, 0, "Frame time"},
+        {"infinite frame", inf, 1, 3600, "Frame time"},
+        {"huge frame", 1e30f, 1, 3600, "Frame time"},
+        {"NaN scale", 0.5f, nan, 0, "Time scale"},
+        {"negative scale", 0.5f, -2, 0, "Time scale"},
+        {"huge scale", 0.5f, 1e30f, 50, "Time scale"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Engine engine(quiz::test::headlessConfig());
+        engine.clock().timeScale = c.scale;
+        engine.step(c.dt);
+        engine.step(0.25f);
+        EXPECT_FLOAT_EQ(engine.clock().deltaTime, 0.25f * engine.clock().timeScale);
+        EXPECT_NEAR(engine.clock().time, c.wantDelta + 0.25 * engine.clock().timeScale, 1e-3);
+        EXPECT_TRUE(std::isfinite(engine.clock().realtimeSinceStartup));
+        EXPECT_TRUE(engine.log().contains(c.line));
+    }
+}
+
+TEST_F(TimeRandomTest, SteppingAnOlderEngineRunsItAgainstItsOwnClockAndReferences) {
+    struct Reader : eng::Component {
+        ENG_COMPONENT(Reader, eng::Component)
+    public:
+        float seenDelta = -1;
+        bool sawSelf = false;
+
+    protected:
+        void update() override {
+            seenDelta = eng::Time::deltaTime();
+            sawSelf = static_cast<bool>(eng::Ref<Reader>(this));
+        }
+    };
+    auto* older = e().createObject("r")->addComponent<Reader>();
+    eng::Engine newer(quiz::test::headlessConfig());
+    e().step(0.1f); // start
+    e().step(0.1f);
+    EXPECT_FLOAT_EQ(older->seenDelta, 0.1f);
+    EXPECT_TRUE(older->sawSelf);
+    EXPECT_EQ(eng::Engine::currentOrNull(), &newer); // and the newer one is current again
 }
 
 TEST_F(TimeRandomTest, DrawRanges) {

@@ -1,6 +1,8 @@
 // Transforms: Euler read-back, world and local spaces.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "tests/support/EngineFixture.h"
 
@@ -91,6 +93,76 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
     t.lookAt({0, 0, 5}, {0, 0, 1});
     expectVec(t.forward(), {0, 0, 1});
     EXPECT_NEAR(glm::dot(t.up(), t.forward()), 0, 1e-5);
+}
+
+} // namespace
+
+namespace {
+
+// Angles set one way, then the transform is moved about; the read-back is exact while the rotation
+// is still the one the angles produced, and a decomposition in [0, 360) otherwise.
+class EulerAfterMoveTest : public quiz::test::EngineFixture {};
+
+TEST_F(EulerAfterMoveTest, AnglesSurviveWhateverKeepsTheirRotation) {
+    using Move = std::function<eng::Object*(eng::Engine&, eng::Object*)>; // returns the object to read
+    const Move none = [](eng::Engine&, eng::Object* o) { return o; };
+    const Move underOther = [](eng::Engine& e, eng::Object* o) {
+        eng::Object* other = e.createObject("other");
+        other->transform().setLocalEulerAngles({0, 30, 0});
+        o->setParent(other);
+        return o;
+    };
+    const Move copy = [](eng::Engine& e, eng::Object* o) { return e.instantiate(o); };
+    const Move ownAxis = [](eng::Engine&, eng::Object* o) {
+        o->transform().rotate({0, 0, 10});
+        return o;
+    };
+    const Move keepWorld = [](eng::Engine& e, eng::Object* o) {
+        eng::Object* other = e.createObject("turned");
+        other->transform().setLocalEulerAngles({0, 0, 45});
+        o->setParent(other, true);
+        return o;
+    };
+    struct Case {
+        const char* what;
+        eng::Vec3 set;
+        bool world; // set and read as world angles of a child of a rotated parent
+        Move move;
+        bool exact; // read back exactly as set (wrapped); else decomposed from the rotation now
+    };
+    const Case cases[] = {
+        {"re-parent keeping the local values", {180, 0, 0}, false, underOther, true},
+        {"copy by instantiate", {0, 0, 100}, false, copy, true},
+        {"world angles on a child", {180, 0, 0}, true, none, true},
+        {"angles beyond 360 and below 0", {-90, 725, -1}, false, none, true},
+        {"own-axis rotation", {180, 0, 0}, false, ownAxis, false},
+        {"re-parent keeping the world rotation", {0, 0, 100}, false, keepWorld, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Object* parent = e().createObject("parent");
+        parent->transform().setLocalEulerAngles({0, 0, 30});
+        eng::Object* o = e().createObject("o", c.world ? parent : nullptr);
+        if (c.world)
+            o->transform().setEulerAngles(c.set);
+        else
+            o->transform().setLocalEulerAngles(c.set);
+        const eng::Transform& t = c.move(e(), o)->transform();
+        const eng::Vec3 got = c.world ? t.eulerAngles() : t.localEulerAngles();
+        if (c.exact) {
+            const eng::Vec3 want = eng::math::wrap360(c.set);
+            EXPECT_EQ(got.x, want.x);
+            EXPECT_EQ(got.y, want.y);
+            EXPECT_EQ(got.z, want.z);
+            continue;
+        }
+        for (float a : {got.x, got.y, got.z}) {
+            EXPECT_GE(a, 0.0f);
+            EXPECT_LT(a, 360.0f);
+        }
+        const eng::Quat now = c.world ? t.rotation() : t.localRotation();
+        EXPECT_NEAR(std::abs(glm::dot(eng::math::fromEuler(got), now)), 1.0f, 1e-4f);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The answer's shape and JSON types, as the client's reader needs them.
 #include "tests/server/ServerFixture.h"
+#include "tests/server/WireKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +21,8 @@ void expectKinds(const eng::Json& object, const std::vector<std::pair<const char
     }
 }
 
-const std::vector<std::pair<const char*, Kind>> kUserInfo = {
-    {"uid", Kind::String},      {"name", Kind::String},       {"level", Kind::Int},
-    {"exp", Kind::Int},         {"coin", Kind::Int},          {"diamond", Kind::Int},
-    {"heart", Kind::Int},       {"next_heart", Kind::Int},    {"has_ad", Kind::Bool},
-    {"unread_mail", Kind::Int}, {"network_id", Kind::String},
-};
-
-const std::vector<std::pair<const char*, Kind>> kAppInfo = {
-    {"magic_tree_base", Kind::Int},
-    {"magic_tree_level", Kind::Int},
-    {"magic_tree_exp", Kind::Int},
-    {"display_avatar_type", Kind::String},
-    {"gift_box_remain_time", Kind::Float},
-    {"magic_tree_remain_time", Kind::Int},
-    {"today_can_sign", Kind::Bool},
-    {"discount", Kind::String},
-    {"stage_num", Kind::Int},
-    {"day_dateline", Kind::Int},
-};
+const auto& kUserInfo = WireKinds::userInfo();
+const auto& kAppInfo = WireKinds::appInfo();
 
 TEST_F(EnvelopeTest, SuccessIsResultTrueWithTheTwiceEncodedPayloadAndNoCode) {
     GameClient d = device();

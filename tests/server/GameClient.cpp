@@ -25,6 +25,12 @@ eng::Json GameClient::object(std::initializer_list<std::pair<const char*, eng::J
     return o;
 }
 
+eng::Json GameClient::array(std::initializer_list<eng::Json> items) {
+    eng::Json a = eng::Json::array();
+    for (const auto& item : items) a.push_back(item);
+    return a;
+}
+
 GameClient::Fields GameClient::form(const std::string& action,
                                     const std::optional<eng::Json>& payload) const {
     Fields f{

@@ -52,6 +52,7 @@ public:
     // "name=value&..." URL-encoded, in the map's order.
     static std::string urlEncode(const Fields& fields);
     static eng::Json object(std::initializer_list<std::pair<const char*, eng::Json>> members);
+    static eng::Json array(std::initializer_list<eng::Json> items);
     static Answer decode(int status, std::string contentType, std::string body);
 
     int port;

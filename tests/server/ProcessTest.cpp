@@ -1,6 +1,7 @@
 // The quiz-server program itself: its command line, its "listening on" line, its shutdown on a signal,
 // and its database surviving a restart and a kill in the middle of writing.
 #include "apps/server/Database.h"
+#include "apps/server/GameContent.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProcess.h"
 #include "tests/support/TempFolder.h"
@@ -44,6 +45,22 @@ TEST(ServerProgram, RefusesToStartWithAReason) {
     std::ofstream(zeroHearts.file("Table.json"))
         << R"({"參數設定": {"愛心上限": "0", "愛心恢復時間": "10"}})";
     std::ofstream(folder.file("garbage.db")) << std::string(8192, 'x');
+    // Data folders: the shipped files with one fault each.
+    auto dataWith = [](TempFolder& dir, const std::string& file, const std::string& from,
+                       const std::string& to) {
+        for (const char* name : {"content.json", "profiles.json"}) {
+            std::ifstream in(server::GameContent::defaultDir() + "/" + name);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (name == file) {
+                auto at = text.find(from);
+                if (at != std::string::npos) text.replace(at, from.size(), to);
+            }
+            std::ofstream(dir.file(name)) << text;
+        }
+        return dir.path();
+    };
+    TempFolder sevenSlots, unknownEvent, badProfile, noContent;
+    std::ofstream(noContent.file("profiles.json")) << "{}";
 
     struct Case {
         std::vector<std::string> args;
@@ -59,6 +76,24 @@ TEST(ServerProgram, RefusesToStartWithAReason) {
         {{"--settings", noTable.file("settings.json")}, 2, "Table.json"},
         {{"--settings", zeroHearts.file("settings.json")}, 2, "愛心上限"},
         {{"--settings", settings, "--db", folder.file("garbage.db")}, 1, "not a database"},
+        {{"--settings", settings, "--data", noContent.path()}, 2, "content.json"},
+        {{"--settings", settings, "--data",
+          dataWith(
+              sevenSlots, "content.json",
+              "\"slots\": [\n   {\n    \"type\": \"coin\",\n    \"value\": 1000,\n    \"weight\": 25\n   },",
+              "\"slots\": [")},
+         2,
+         "lucky_wheel: \"slots\" must hold exactly 8 slots"},
+        {{"--settings", settings, "--data",
+          dataWith(unknownEvent, "content.json", "\"spin\"", "\"spinning\"")},
+         2,
+         "unknown event \"spinning\""},
+        {{"--settings", settings, "--data",
+          dataWith(badProfile, "profiles.json", "\"coin\": 0", "\"coin\": -1")},
+         2,
+         "profile \"broke\": \"coin\" must be an integer"},
+        {{"--settings", settings, "--profile", "nobody"}, 2, "no starting profile \"nobody\""},
+        {{"--seed", "-3"}, 2, "--seed"},
     };
     for (const auto& c : cases) {
         ServerProcess p(c.args);
@@ -155,6 +190,49 @@ TEST_F(RestartTest, AccountsSessionsAndUsedOrdersOutliveARestart) {
         d.send("purchase_complete", GameClient::object({{"product_id", "1"}, {"order_id", "GPA.1"}}));
     EXPECT_EQ(repeat.userInfo().find("diamond")->asInt(), diamonds) << "the order stays used";
     EXPECT_EQ(device("NEXT").registerAccount().userInfo().find("uid")->asString(), "10002");
+}
+
+TEST_F(RestartTest, TheGameStateOutlivesARestart) {
+    std::string db = folder.file("game.db");
+    startServer(db);
+    setClock(WEDNESDAY);
+    GameClient d = playerFrom("rich");
+    int stage =
+        d.send("game_stage_new", GameClient::object({{"stage", "31"}})).payloadMember("game_id")->asInt();
+    ASSERT_TRUE(d.send("game_stage_end", GameClient::object({{"game_id", std::to_string(stage)},
+                                                             {"basic_score", "900"},
+                                                             {"all_combo", false},
+                                                             {"all_correct", true},
+                                                             {"all_answer", true},
+                                                             {"time_left_percent", "20"}}))
+                    .result);
+    int ranked = d.send("game_challenge_new").payloadMember("game_id")->asInt();
+    ASSERT_TRUE(d.send("game_challenge_end",
+                       GameClient::object({{"game_id", std::to_string(ranked)}, {"basic_score", 700}}))
+                    .result);
+    ASSERT_TRUE(d.send("sign_sign", GameClient::object({{"day", 3}})).result);
+    ASSERT_TRUE(d.send("sign_resign", GameClient::object({{"day", 1}})).result);
+    ASSERT_TRUE(
+        d.send("mailbox_open_mail", GameClient::object({{"mail_ids", GameClient::array({"3"})}})).result);
+    ASSERT_TRUE(d.send("entertainment_gift_box_open").result);
+    ASSERT_TRUE(d.send("entertainment_lucky_wheel_draw", GameClient::object({{"id", 1}})).result);
+    ASSERT_TRUE(d.send("entertainment_magic_tree_reward").result);
+    ASSERT_TRUE(
+        d.send("purchase_complete", GameClient::object({{"product_id", "2"}, {"order_id", "GPA.R"}})).result);
+    std::string before = stateSnapshot(d) + accountsSnapshot();
+
+    startServer(db);
+    setClock(WEDNESDAY);
+    d.port = port;
+    EXPECT_EQ(stateSnapshot(d) + accountsSnapshot(), before);
+    auto again = d.send("game_stage_end", GameClient::object({{"game_id", std::to_string(stage)},
+                                                              {"basic_score", "900"},
+                                                              {"all_combo", false},
+                                                              {"all_correct", true},
+                                                              {"all_answer", true},
+                                                              {"time_left_percent", "20"}}));
+    EXPECT_TRUE(again.result) << "the stored end is answered after a restart too";
+    EXPECT_EQ(stateSnapshot(d) + accountsSnapshot(), before);
 }
 
 } // namespace

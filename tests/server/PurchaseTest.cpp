@@ -7,14 +7,11 @@
 namespace quiz::test {
 namespace {
 
-// 2025-01-08, a Wednesday, at noon UTC.
-constexpr int64_t kWednesday = 1736337600;
-
 class PurchaseTest : public ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
-        control("POST", "/_fixture/clock", GameClient::object({{"set", kWednesday}}));
+        setClock(WEDNESDAY);
     }
     static eng::Json order(const char* product, const char* orderId) {
         return GameClient::object({{"product_id", product}, {"order_id", orderId}});

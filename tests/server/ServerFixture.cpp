@@ -52,3 +52,36 @@ std::string ServerFixture::accountsSnapshot() {
 }
 
 } // namespace quiz::test
+
+namespace quiz::test {
+
+std::string ServerFixture::stateSnapshot(GameClient& d) {
+    static const char* reads[] = {"game_stage_get_all_record",
+                                  "mailbox_get_mail",
+                                  "sign_info",
+                                  "mission_info",
+                                  "achievement_info",
+                                  "entertainment_gift_box_info",
+                                  "entertainment_lucky_wheel_info",
+                                  "entertainment_magic_tree_info",
+                                  "game_time_attack_get_info",
+                                  "game_challenge_get_info",
+                                  "game_survival_get_info"};
+    std::string text;
+    for (const char* action : reads) text += std::string(action) + " " + d.send(action).payload.dump() + "\n";
+    return text;
+}
+
+void ServerFixture::profile(eng::Json values, int64_t uid) {
+    if (uid) values.set("uid", uid);
+    int status = 0;
+    auto answer = control("POST", "/_fixture/profile", values, &status);
+    ASSERT_EQ(status, 200) << answer.dump();
+}
+
+GameClient ServerFixture::playerFrom(const std::string& preset, const std::string& deviceId) {
+    profile(GameClient::object({{"preset", preset}}));
+    return loggedIn(deviceId);
+}
+
+} // namespace quiz::test
