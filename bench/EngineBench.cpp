@@ -1,9 +1,9 @@
 // The engine's own costs: a frame of many objects, one message by name, the heap traffic of an
 // idle frame (which must be none), and destroying many children of one parent in one frame.
-#include <benchmark/benchmark.h>
-
 #include "bench/support/Budget.h"
 #include "engine/core/Engine.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

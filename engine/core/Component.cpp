@@ -1,6 +1,6 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 
 namespace eng {
 
@@ -18,19 +18,25 @@ Engine& Component::engine() const { return object_->engine(); }
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    engine().enabledChanged(this);
+    EngineInternal::enabledChanged(engine(), this);
 }
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && awoken_ && !destroyed_ && object_->activeInHierarchy();
 }
 
-void Component::invoke(std::string_view method, float delay) { engine().addInvoke(this, method, delay); }
+void Component::invoke(std::string_view method, float delay) {
+    EngineInternal::addInvoke(engine(), this, method, delay);
+}
 
-void Component::cancelInvoke(std::string_view method) { engine().cancelInvoke(this, method); }
+void Component::cancelInvoke(std::string_view method) {
+    EngineInternal::cancelInvoke(engine(), this, method);
+}
 
-void Component::startRoutine(Routine routine) { engine().addRoutine(this, std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    EngineInternal::addRoutine(engine(), this, std::move(routine));
+}
 
-void Component::stopAllRoutines() { engine().stopRoutines(this); }
+void Component::stopAllRoutines() { EngineInternal::stopRoutines(engine(), this); }
 
 } // namespace eng

@@ -2,12 +2,12 @@
 // engine calls them in the documented frame order (Engine.h). A component is owned by its object.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/msg/ClassInfo.h"
 #include "engine/msg/Routine.h"
+
+#include <string_view>
 
 namespace eng {
 

@@ -1,17 +1,14 @@
+// Engine: construction and ending, entity ids, objects and components through their life, destroy.
 #include "engine/core/Engine.h"
-
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cmath>
-#include <thread>
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/net/FakeTransport.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/scene/FieldCopier.h"
 #include "engine/scene/Resources.h"
-#include "engine/scene/SceneRegistry.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 
 #ifndef QUIZ_ASSETS_DIR
 #define QUIZ_ASSETS_DIR "assets"
@@ -19,8 +16,9 @@
 
 namespace eng {
 
+Engine* Engine::current_ = nullptr;
+
 namespace {
-Engine* g_current = nullptr;
 std::atomic<uint64_t> g_serials{0};
 
 Clock::WallTime defaultStart() {
@@ -28,22 +26,18 @@ Clock::WallTime defaultStart() {
     return Clock::WallTime(std::chrono::seconds(1772413200));
 }
 
-double wallNow() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 } // namespace
 
 Entity* resolveEntity(uint64_t engineSerial, EntityId id) {
-    Engine* e = g_current;
+    Engine* e = Engine::currentOrNull();
     if (!e || e->serial() != engineSerial) return nullptr;
     return e->lookup(id);
 }
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), serial_(++g_serials), previous_(g_current), random_(config_.seed) {
+    : config_(std::move(config)), serial_(++g_serials), previous_(current_), random_(config_.seed) {
     if (previous_) previous_->next_ = this;
-    g_current = this;
+    current_ = this;
     Log::setCurrent(&log_);
     platform_.kind = config_.platform;
     platform_.screenWidth = config_.screenWidth;
@@ -68,16 +62,16 @@ Engine::~Engine() {
     // Engines may end in any order: unlink this one so that no other keeps a pointer to it.
     if (next_) next_->previous_ = previous_;
     if (previous_) previous_->next_ = next_;
-    if (g_current == this) g_current = previous_;
-    if (&Log::current() == &log_) Log::setCurrent(g_current ? &g_current->log_ : nullptr);
+    if (current_ == this) current_ = previous_;
+    if (&Log::current() == &log_) Log::setCurrent(current_ ? &current_->log_ : nullptr);
 }
 
 Engine& Engine::current() {
-    if (!g_current) std::abort(); // game code ran with no engine: a programming error
-    return *g_current;
+    if (!current_) std::abort(); // game code ran with no engine: a programming error
+    return *current_;
 }
 
-Engine* Engine::currentOrNull() { return g_current; }
+Engine* Engine::currentOrNull() { return current_; }
 
 // ---- entities ----
 
@@ -231,295 +225,7 @@ void Engine::destroyAsset(Asset* asset) {
     assets_.erase(it);
 }
 
-// ---- batches, templates, instantiate ----
-
-void Engine::beginBatch() { ++batchDepth_; }
-
-void Engine::endBatch() {
-    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
-    std::vector<Object*> built;
-    built.swap(batch_);
-    // Wake in creation order; each object's own components only (children come later in the list).
-    for (Object* o : built)
-        if (!o->destroyed_ && o->activeInHierarchy()) wakeComponents(o);
-    // Components added in the batch to objects made before it. Index loop: awake hooks add more.
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
-        if (!c->awoken_ && !c->destroyed_ && c->object().activeInHierarchy()) wakeComponents(&c->object());
-    }
-}
-
-Object* Engine::instantiate(std::string_view path, Object* parent) {
-    const auto* builder = SceneRegistry::templateAt(path);
-    if (!builder) {
-        Log::write("Instantiate: no template at " + std::string(path));
-        return nullptr;
-    }
-    beginBatch();
-    Object* root = (*builder)(*this);
-    if (root && parent) root->setParent(parent);
-    endBatch();
-    return root;
-}
-
-Object* Engine::copyTree(Object* src, Object* parent, std::vector<std::pair<EntityId, Entity*>>& remap) {
-    Object* dst = createObject(src->name_, nullptr);
-    dst->activeSelf_ = src->activeSelf_;
-    dst->layer_ = src->layer_;
-    dst->transform_.copyLocal(src->transform_);
-    if (parent) dst->setParent(parent);
-    remap.emplace_back(src->entityId(), dst);
-    for (const auto& c : src->components_) {
-        if (c->destroyed_) continue;
-        auto copy = c->classInfo().create();
-        if (!copy) continue;
-        copy->enabled_ = c->enabled_;
-        Component* added = dst->addComponent(std::move(copy));
-        remap.emplace_back(c->entityId(), added);
-    }
-    for (Object* ch : src->children_)
-        if (!ch->destroyed_) copyTree(ch, dst, remap);
-    return dst;
-}
-
-Object* Engine::instantiate(Object* original, Object* parent) {
-    if (!original || original->destroyed_) return nullptr;
-    beginBatch();
-    std::vector<std::pair<EntityId, Entity*>> remap;
-    Object* root = copyTree(original, nullptr, remap);
-    FieldCopier::copyTree(*original, *root, remap);
-    if (parent) root->setParent(parent);
-    endBatch();
-    return root;
-}
-
-// ---- scenes ----
-
-void Engine::loadScene(std::string name) { pendingScene_ = std::move(name); }
-
-void Engine::loadPendingScene() {
-    if (!pendingScene_) return;
-    const std::string name = std::move(*pendingScene_);
-    pendingScene_.reset();
-    const auto* builder = SceneRegistry::scene(name);
-    if (!builder) {
-        Log::write("Scene '" + name + "' couldn't be loaded: it is not registered");
-        return;
-    }
-    // Destroy hooks may make root objects of their own: those go with the old scene as well, unless
-    // they were kept.
-    for (int round = 0;; ++round) {
-        bool any = false;
-        for (Object* root : rootObjects())
-            if (!root->kept_) {
-                pendingDestroy_.push_back(root);
-                any = true;
-            }
-        if (!any) break;
-        if (round == 16) {
-            Log::write("Scene '" + name + "': destroy hooks keep making objects; " +
-                       std::to_string(pendingDestroy_.size()) + " go with the next frame");
-            break;
-        }
-        destroyPhase();
-    }
-    sceneName_ = name;
-    beginBatch();
-    (*builder)(*this);
-    endBatch();
-}
-
-// ---- frame ----
-
-float Engine::saneFrameTime(float dt) {
-    if (std::isfinite(dt) && dt >= 0 && dt <= kMaxFrameTime) return dt;
-    const float sane = dt > 0 ? kMaxFrameTime : 0.0f; // NaN and negative stop the clocks
-    Log::write("Frame time " + std::to_string(dt) + " is not usable; taken as " + std::to_string(sane));
-    return sane;
-}
-
-void Engine::step(float dt) {
-    // This engine is current for the length of the frame, whichever was made last.
-    Engine* const previous = g_current;
-    Log* const previousLog = &Log::current();
-    g_current = this;
-    Log::setCurrent(&log_);
-    runFrame(saneFrameTime(dt));
-    if (g_current == this) g_current = previous;
-    Log::setCurrent(previousLog);
-}
-
-void Engine::runFrame(float dt) {
-    if (config_.paced && pacedStart_ < 0) pacedStart_ = wallNow() - clock_.realtimeSinceStartup;
-    if (!(std::isfinite(clock_.timeScale) && clock_.timeScale >= 0 && clock_.timeScale <= kMaxTimeScale)) {
-        const float sane = clock_.timeScale > 0 ? kMaxTimeScale : 0.0f;
-        Log::write("Time scale " + std::to_string(clock_.timeScale) + " is not usable; taken as " +
-                   std::to_string(sane));
-        clock_.timeScale = sane;
-    }
-    clock_.advance(dt);
-    // Components made from here on (by outside messages, web completions, fixed steps) start next frame.
-    const size_t existing = behaviours_.size();
-    input_.beginFrame();
-    deliverOutside();
-    fixedPhase();
-    startPhase(existing);
-    updatePhase(false);
-    routinePhase();
-    updatePhase(true);
-    destroyPhase();
-    loadPendingScene();
-    if (drawHook_) drawHook_();
-    if (config_.paced) {
-        const double target = pacedStart_ + clock_.realtimeSinceStartup;
-        const double wait = target - wallNow();
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    }
-}
-
-void Engine::runFor(float seconds, float dt) {
-    const long long frames = static_cast<long long>(seconds / dt + 0.5f);
-    for (long long i = 0; i < frames; ++i) step(dt);
-}
-
-bool Engine::runUntil(const std::function<bool()>& pred, int maxFrames, double wallSeconds, float dt) {
-    const double deadline = wallNow() + wallSeconds;
-    for (int i = 0; i < maxFrames; ++i) {
-        if (pred()) return true;
-        if (wallNow() > deadline) return false;
-        step(dt);
-    }
-    return pred();
-}
-
-void Engine::deliverOutside() {
-    transport_->poll();
-    std::vector<External> msgs;
-    {
-        std::lock_guard lock(externalMutex_);
-        if (!external_.empty()) msgs.swap(external_);
-    }
-    for (auto& m : msgs) {
-        if (Object* o = find(m.objectName))
-            o->sendMessage(m.method, m.arg);
-        else
-            noteUnhandled(m.objectName, m.method);
-    }
-    if (!focusEvents_.empty()) {
-        std::vector<bool> events;
-        events.swap(focusEvents_);
-        for (bool focused : events)
-            for (size_t i = 0; i < behaviours_.size(); ++i) {
-                Component* c = behaviours_[i];
-                if (!c->destroyed_ && c->isActiveAndEnabled()) c->onApplicationFocus(focused);
-            }
-    }
-}
-
-void Engine::postToNamed(std::string objectName, std::string method, Arg arg) {
-    std::lock_guard lock(externalMutex_);
-    external_.push_back({std::move(objectName), std::move(method), std::move(arg)});
-}
-
-void Engine::recordUnhandledMessages(bool on) {
-    recordUnhandled_ = on;
-    unhandled_.clear();
-}
-
-void Engine::noteUnhandled(std::string_view objectName, std::string_view method) {
-    if (recordUnhandled_) unhandled_.push_back({std::string(objectName), std::string(method)});
-}
-
-void Engine::postFocus(bool focused) { focusEvents_.push_back(focused); }
-
-void Engine::fixedPhase() {
-    fixedAccumulator_ += clock_.deltaTime;
-    const float fixed = clock_.fixedDeltaTime;
-    int steps = 0;
-    while (fixed > 0 && fixedAccumulator_ >= fixed) {
-        if (steps++ == kMaxFixedSteps) {
-            fixedAccumulator_ = 0; // a huge frame: drop what is still due rather than spiral
-            break;
-        }
-        fixedAccumulator_ -= fixed;
-        clock_.fixedTime += fixed;
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->fixedUpdate();
-        }
-    }
-}
-
-void Engine::startPhase(size_t existing) {
-    for (size_t i = 0; i < existing; ++i) {
-        Component* c = behaviours_[i];
-        if (c->awoken_ && !c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->start();
-        }
-    }
-}
-
-void Engine::updatePhase(bool late) {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (!c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
-        if (late)
-            c->lateUpdate();
-        else
-            c->update();
-    }
-}
-
-void Engine::addInvoke(Component* c, std::string_view method, float delay) {
-    invokes_.push_back({Ref<Component>(c), std::string(method), clock_.time + std::max(0.0f, delay)});
-}
-
-void Engine::cancelInvoke(Component* c, std::string_view method) {
-    for (auto& inv : invokes_)
-        if (inv.target == c && (method.empty() || inv.method == method)) inv.target.reset();
-}
-
-void Engine::addRoutine(Component* c, Routine routine) {
-    if (routine.done()) return;
-    routines_.push_back({Ref<Component>(c), std::move(routine)});
-}
-
-void Engine::stopRoutines(Component* c) {
-    for (auto& r : routines_)
-        if (r.owner == c) r.owner.reset();
-}
-
-void Engine::routinePhase() {
-    // Index loops: a routine or a call may start others, which then run in this pass if due.
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        Component* owner = routines_[i].owner.get();
-        if (!owner || owner->destroyed_ || !owner->object().activeInHierarchy()) {
-            routines_[i].owner.reset();
-            continue;
-        }
-        if (routines_[i].routine.ready(clock_.frameCount, clock_.time, clock_.realtimeSinceStartup)) {
-            Routine r = std::move(routines_[i].routine);
-            r.resume();
-            if (!r.done()) routines_[i].routine = std::move(r);
-            else routines_[i].owner.reset();
-        }
-    }
-    std::erase_if(routines_, [](const RunningRoutine& r) { return !r.owner || r.routine.done(); });
-
-    for (size_t i = 0; i < invokes_.size(); ++i) {
-        if (!invokes_[i].target || invokes_[i].due > clock_.time) continue;
-        Component* c = invokes_[i].target.get();
-        invokes_[i].target.reset();
-        const std::string method = invokes_[i].method;
-        if (!c->destroyed_) {
-            if (const auto* m = c->classInfo().find(method)) m->call(c, Arg());
-        }
-    }
-    std::erase_if(invokes_, [](const Invocation& inv) { return !inv.target; });
-}
+// ---- destroy ----
 
 void Engine::markDestroy(Object* o) {
     if (o->destroyed_) return;

@@ -11,7 +11,19 @@
 //   9. pending scene load
 //  10. draw
 // A component created during a frame gets its start and first update in the next frame.
-// The engine most recently created is the current one; weak references resolve only there.
+// The engine most recently created is the current one, and an engine is current while it steps;
+// weak references resolve only in the current engine.
+//
+// Changes to the tree from hooks (awake, enable / disable, start, updates, destroy, message handlers,
+// routines, builders) are always allowed to happen mid-walk: every walk over children, components or
+// behaviours either runs by index over a list that may only grow, or over a snapshot that skips what
+// moved away. A change the engine cannot honour is refused with one log line naming the object and
+// the call, never carried out half-way:
+//   - a dying object (destroyed this frame) can be neither re-parented nor (de)activated;
+//   - nothing moves under a dying parent; what a hook creates under one, or adds to a dying object,
+//     goes with it;
+//   - each component's disable and destroy hooks run once, however it and its object were destroyed;
+//   - root objects made by destroy hooks during a scene load go with the old scene unless kept.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -121,7 +133,6 @@ public:
     };
     void recordUnhandledMessages(bool on);
     const std::vector<UnhandledMessage>& unhandledMessages() const { return unhandled_; }
-    void noteUnhandled(std::string_view objectName, std::string_view method);
 
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
@@ -144,18 +155,9 @@ public:
 
     Entity* lookup(EntityId id) const;
 
-    // Internal: used by objects and components.
-    void registerComponent(Component* c);
-    void wake(Object* object);
-    void activeChanged(Object* object, bool wasActiveInHierarchy);
-    void enabledChanged(Component* c);
-    void addInvoke(Component* c, std::string_view method, float delay);
-    void cancelInvoke(Component* c, std::string_view method);
-    void addRoutine(Component* c, Routine routine);
-    void stopRoutines(Component* c);
-    bool building() const { return batchDepth_ > 0; }
-
 private:
+    friend class EngineInternal; // what objects and components call (EngineInternal.h)
+
     struct Slot {
         uint32_t generation = 1;
         Entity* entity = nullptr;
@@ -180,6 +182,15 @@ private:
     static constexpr int kMaxFixedSteps = 50; // per frame
     static float saneFrameTime(float dt);
     void runFrame(float dt);
+    void registerComponent(Component* c);
+    void wake(Object* object);
+    void activeChanged(Object* object, bool wasActiveInHierarchy);
+    void enabledChanged(Component* c);
+    void addInvoke(Component* c, std::string_view method, float delay);
+    void cancelInvoke(Component* c, std::string_view method);
+    void addRoutine(Component* c, Routine routine);
+    void stopRoutines(Component* c);
+    void noteUnhandled(std::string_view objectName, std::string_view method);
     void adopt(Entity* e);
     void release(Entity* e);
     void wakeComponents(Object* o);
@@ -201,6 +212,7 @@ private:
     void eachOf(bool activeOnly, F f) const;
     Object* copyTree(Object* src, Object* parent, std::vector<std::pair<EntityId, Entity*>>& remap);
 
+    static Engine* current_;
     EngineConfig config_;
     uint64_t serial_;
     Engine* previous_;

@@ -1,9 +1,9 @@
 #include "engine/core/Object.h"
 
-#include <algorithm>
-
-#include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 #include "engine/core/Log.h"
+
+#include <algorithm>
 
 namespace eng {
 
@@ -30,7 +30,7 @@ void Object::setActive(bool active) {
     }
     const bool was = activeInHierarchy();
     activeSelf_ = active;
-    engine_.activeChanged(this, was);
+    EngineInternal::activeChanged(engine_, this, was);
 }
 
 void Object::detachFromParent() {
@@ -58,10 +58,11 @@ void Object::setParent(Object* parent, bool keepWorld) {
         transform_.setPosition(worldPos);
         transform_.setRotation(worldRot);
         const Vec3 ps = parent ? parent->transform_.lossyScale() : Vec3(1);
-        transform_.setLocalScale(Vec3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+        transform_.setLocalScale(Vec3(ps.x != 0 ? worldScale.x / ps.x : 0,
+                                      ps.y != 0 ? worldScale.y / ps.y : 0,
                                       ps.z != 0 ? worldScale.z / ps.z : 0));
     }
-    engine_.activeChanged(this, was);
+    EngineInternal::activeChanged(engine_, this, was);
 }
 
 const char* Object::refuseParent(const Object* parent) const {
@@ -107,16 +108,16 @@ Component* Object::addComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
-    engine_.registerComponent(raw);
+    EngineInternal::registerComponent(engine_, raw);
     return raw;
 }
 
 void Object::sendMessage(std::string_view method, const Arg& arg) {
-    if (deliver(method, arg) == 0) engine_.noteUnhandled(name_, method);
+    if (deliver(method, arg) == 0) EngineInternal::noteUnhandled(engine_, name_, method);
 }
 
 void Object::broadcastMessage(std::string_view method, const Arg& arg) {
-    if (deliverDown(method, arg) == 0) engine_.noteUnhandled(name_, method);
+    if (deliverDown(method, arg) == 0) EngineInternal::noteUnhandled(engine_, name_, method);
 }
 
 int Object::deliverDown(std::string_view method, const Arg& arg) {

@@ -2,14 +2,14 @@
 // Objects are created and destroyed through the engine, which owns them.
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Transform.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Entity.h"
-#include "engine/core/Transform.h"
 
 namespace eng {
 

@@ -2,9 +2,9 @@
 // destroyed, gone with its scene, or when asked under another engine than the one that made it.
 #pragma once
 
-#include <type_traits>
-
 #include "engine/core/Entity.h"
+
+#include <type_traits>
 
 namespace eng {
 
@@ -39,8 +39,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : RefBase(target) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : RefBase(other) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : RefBase(other) {}
 
     // A reference of a base type to an entity that may be a T (checked).
     static Ref fromBase(const RefBase& base) {

@@ -10,7 +10,8 @@ void Clock::advance(float dt) {
     deltaTime = dt * timeScale;
     time += deltaTime;
     realtimeSinceStartup += dt;
-    utcNow += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(dt));
+    utcNow +=
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(dt));
 }
 
 namespace {

@@ -11,15 +11,15 @@ struct Clock {
     using WallTime = std::chrono::system_clock::time_point;
 
     long long frameCount = 0;
-    float deltaTime = 0;          // scaled
+    float deltaTime = 0; // scaled
     float unscaledDeltaTime = 0;
-    double time = 0;              // scaled, since start
+    double time = 0; // scaled, since start
     double realtimeSinceStartup = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f; // 50 Hz physics step
     double fixedTime = 0;
     WallTime utcNow{};
-    int localOffsetSeconds = 0;   // local wall clock = UTC + this
+    int localOffsetSeconds = 0; // local wall clock = UTC + this
 
     void advance(float dt);
 };

@@ -1,8 +1,8 @@
 #include "engine/core/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/Object.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace eng {
 
@@ -88,9 +88,7 @@ void Transform::translate(Vec3 delta) { setPosition(position() + rotation() * de
 
 void Transform::translateWorld(Vec3 delta) { setPosition(position() + delta); }
 
-void Transform::rotate(Vec3 degrees) {
-    rotation_ = glm::normalize(rotation_ * math::fromEuler(degrees));
-}
+void Transform::rotate(Vec3 degrees) { rotation_ = glm::normalize(rotation_ * math::fromEuler(degrees)); }
 
 void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
     const Vec3 dir = worldTarget - position();

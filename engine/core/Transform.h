@@ -3,9 +3,9 @@
 // rotation, a quaternion, a parent change that keeps the world rotation) they are decomposed.
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Math.h"
+
+#include <optional>
 
 namespace eng {
 

@@ -1,11 +1,11 @@
 // Instantiate: deep copies that re-point references inside the copy, and the required-field check.
-#include <gtest/gtest.h>
-
 #include "engine/core/Engine.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/RequiredFields.h"
 #include "engine/scene/SceneRegistry.h"
 #include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,12 @@
 // Hooks and the frame's phase order.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/Engine.h"
 #include "engine/net/FakeTransport.h"
 #include "engine/scene/SceneRegistry.h"
 #include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The log keeps one line a message and never holds a registered secret.
-#include <gtest/gtest.h>
-
 #include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -13,8 +13,8 @@ TEST(LogTest, SecretsAreMaskedWhereverTheyAppear) {
     log.add("nothing to hide");
     log.setRedactor([](std::string s) { return s + " [r]"; });
     log.add("hash=tok3n");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"login with *** and again ***", "nothing to hide",
-                                                     "hash=*** [r]"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"login with *** and again ***", "nothing to hide", "hash=*** [r]"}));
     EXPECT_FALSE(log.contains("tok3n"));
 }
 

@@ -1,11 +1,10 @@
 // Messages by method name, delayed calls and routines.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/Engine.h"
 #include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,7 +37,9 @@ public:
     void onList(std::vector<std::string> l) { got.push_back("list:" + std::to_string(l.size())); }
     void onJson(eng::Json j) { got.push_back(std::string("json:") + (j.isNull() ? "null" : j.dump())); }
     void onObject(eng::Object* o) { got.push_back("object:" + (o ? o->name() : std::string("null"))); }
-    void onReceiver(Receiver* r) { got.push_back("receiver:" + (r ? r->object().name() : std::string("null"))); }
+    void onReceiver(Receiver* r) {
+        got.push_back("receiver:" + (r ? r->object().name() : std::string("null")));
+    }
     void onPair(std::shared_ptr<Pair> p) { got.push_back("pair:" + (p ? std::to_string(p->tag) : "null")); }
 };
 

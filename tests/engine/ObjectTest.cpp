@@ -1,10 +1,10 @@
 // Scene objects, weak references, destroy, scene loads and finding.
-#include <gtest/gtest.h>
-
 #include "engine/core/Engine.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/scene/SceneRegistry.h"
 #include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

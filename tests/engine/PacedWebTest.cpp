@@ -1,13 +1,12 @@
 // The engine in paced mode over the real libcurl transport, against a loopback server the test
 // starts: a component posts a form from a routine and reads the answer frames later.
-#include <gtest/gtest.h>
-#include <httplib.h>
-
-#include <thread>
-
 #include "engine/core/Engine.h"
 #include "engine/net/CurlTransport.h"
 #include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
 
 namespace {
 

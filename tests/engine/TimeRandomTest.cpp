@@ -1,17 +1,25 @@
 // Clocks, input snapshot and the random generator.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
-#include <map>
-
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 #include "tests/support/EngineFixture.h"
 
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <map>
+
 namespace {
 
 class TimeRandomTest : public quiz::test::EngineFixture {};
+
+struct FixedCounter : eng::Component {
+    ENG_COMPONENT(FixedCounter, eng::Component)
+public:
+    int n = 0;
+
+protected:
+    void fixedUpdate() override { ++n; }
+};
 
 TEST_F(TimeRandomTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
     frames(10, 0.1f);
@@ -22,34 +30,19 @@ TEST_F(TimeRandomTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
     EXPECT_EQ(eng::Time::deltaTime(), 0.0f);
     EXPECT_FLOAT_EQ(eng::Time::unscaledDeltaTime(), 0.1f);
     const auto start = eng::Clock::WallTime(std::chrono::seconds(1772413200));
-    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(eng::Time::utcNow() - start).count(), 2000);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(eng::Time::utcNow() - start).count(),
+              2000);
 }
 
 TEST_F(TimeRandomTest, FixedStepsRunAtFiftyHertzOnTheScaledClock) {
-    struct Counter : eng::Component {
-        ENG_COMPONENT(Counter, eng::Component)
-    public:
-        int n = 0;
-
-    protected:
-        void fixedUpdate() override { ++n; }
-    };
-    auto* c = e().createObject("c")->addComponent<Counter>();
+    auto* c = e().createObject("c")->addComponent<FixedCounter>();
     frame(0); // start
     frames(60, 1.0f / 60.0f);
     EXPECT_NEAR(c->n, 50, 1);
 }
 
 TEST_F(TimeRandomTest, LongFrameKeepsItsFixedStepRemainder) {
-    struct Counter : eng::Component {
-        ENG_COMPONENT(Counter, eng::Component)
-    public:
-        int n = 0;
-
-    protected:
-        void fixedUpdate() override { ++n; }
-    };
-    auto* c = e().createObject("c")->addComponent<Counter>();
+    auto* c = e().createObject("c")->addComponent<FixedCounter>();
     frame(0);
     frame(1.015f); // exactly the 50 steps a frame may run, with 0.015 left over
     EXPECT_EQ(c->n, 50);
@@ -70,12 +63,9 @@ TEST_F(TimeRandomTest, UnusableFrameTimesAndScalesAreClampedWithALogLine) {
         const char* line;
     };
     const Case cases[] = {
-        {"NaN frame", nan, 1, 0, "Frame time"},
-        {"negative frame", -1, 1, 0, "Frame time"},
-        {"infinite frame", inf, 1, 3600, "Frame time"},
-        {"huge frame", 1e30f, 1, 3600, "Frame time"},
-        {"NaN scale", 0.5f, nan, 0, "Time scale"},
-        {"negative scale", 0.5f, -2, 0, "Time scale"},
+        {"NaN frame", nan, 1, 0, "Frame time"},         {"negative frame", -1, 1, 0, "Frame time"},
+        {"infinite frame", inf, 1, 3600, "Frame time"}, {"huge frame", 1e30f, 1, 3600, "Frame time"},
+        {"NaN scale", 0.5f, nan, 0, "Time scale"},      {"negative scale", 0.5f, -2, 0, "Time scale"},
         {"huge scale", 0.5f, 1e30f, 50, "Time scale"},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,9 @@
 // Transforms: Euler read-back, world and local spaces.
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include "engine/core/Engine.h"
 #include "tests/support/EngineFixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,8 +20,8 @@ TEST_F(TransformTest, EulerAnglesReadBackAsSetModulo360) {
         eng::Vec3 set, read;
     };
     const Case cases[] = {
-        {{0, 0, -120}, {0, 0, 240}}, {{0, 75, 0}, {0, 75, 0}},     {{0, -75, 0}, {0, 285, 0}},
-        {{370, 0, 0}, {10, 0, 0}},   {{180, 0, 0}, {180, 0, 0}},   {{0, 0, 360}, {0, 0, 0}},
+        {{0, 0, -120}, {0, 0, 240}},        {{0, 75, 0}, {0, 75, 0}},   {{0, -75, 0}, {0, 285, 0}},
+        {{370, 0, 0}, {10, 0, 0}},          {{180, 0, 0}, {180, 0, 0}}, {{0, 0, 360}, {0, 0, 0}},
         {{100, 200, 300}, {100, 200, 300}},
     };
     eng::Transform& t = e().createObject("o")->transform();
