@@ -61,9 +61,6 @@ public:
 
     int state() const { return animateState; }
     const std::vector<eng::Ref<ui::Widget>>& rankWidgets() const { return numberWidgets; }
-    float gimmickTime() const { return gimmickTimeCount; }
-    eng::Vec2 tiltLimitLow() const { return minAngle; }
-    eng::Vec2 tiltLimitHigh() const { return maxAngle; }
 
     static void bindMethods(eng::ClassInfo& c);
     void visitFields(eng::FieldVisitor& v) override;

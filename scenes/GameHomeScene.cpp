@@ -7,6 +7,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "menus/GameHome.h"
+#include "scenes/TouchAreaBuilder.h"
 #include "toolkit/GTouch.h"
 
 #include <string>
@@ -43,8 +44,8 @@ ui::Label* label(eng::Object* parent, std::string name, eng::Vec2 position, eng:
     return l;
 }
 
-// The badge of rank r: it pulses (its tweener is held still while the badge fades in) and carries the
-// figure of the rank.
+// The badge of rank r, built hidden: it pulses (its tweener is held still while the badge fades in) and
+// carries the figure of the rank.
 eng::Object* rankBadge(eng::Object* world, int rank) {
     ui::Sprite* badge = ui::Builder::sprite(world, "Number" + std::to_string(rank), "home_rank_badge",
                                             {230, -300}, {150, 150}, BADGE);
@@ -54,6 +55,7 @@ eng::Object* rankBadge(eng::Object* world, int rank) {
     pulse->duration = 0.8f;
     pulse->style = ui::Tweener::Style::PingPong;
     label(&badge->object(), "Rank", {0, 0}, {120, 100}, kWhite, std::to_string(rank), 72, BADGE + 1);
+    badge->object().setActive(false); // the title shows the badge of the heroine's rank only
     return &badge->object();
 }
 
@@ -62,7 +64,7 @@ void figures(eng::Object* stage, GameHome& home) {
         ui::Sprite* figure =
             ui::Builder::sprite(stage, "Chara" + std::to_string(rank),
                                 "home_chara_rank" + std::to_string(rank), {0, 40}, {380, 620}, FIGURE);
-        label(&figure->object(), "Pose", {0, -260}, {300, 50}, kInk, "Syla  Lv " + std::to_string(rank), 30,
+        label(&figure->object(), "Pose", {0, -260}, {300, 50}, kInk, "Rank " + std::to_string(rank), 30,
               FIGURE + 1);
         home.charaObjs.emplace_back(&figure->object());
     }
@@ -134,10 +136,8 @@ void GameHomeScene::build(eng::Engine& engine) {
     title(world, *home);
     extras(engine, world, *home);
 
-    auto* touch = engine.createObject("TouchDetector", rootObject)->addComponent<GTouch>();
-    touch->object().setLayer(rootObject->layer());
-    touch->touchSize = kScreen;
-    touch->useCamera = rootObject->find("Camera")->getComponent<eng::Camera>();
+    auto* camera = rootObject->find("Camera")->getComponent<eng::Camera>();
+    GTouch* touch = TouchAreaBuilder::touchArea(rootObject, "TouchDetector", {0, 0}, kScreen, camera);
     home->touchDetector = touch;
 
     ui::Sprite* mask = ui::Builder::sprite(rootObject, "MaskSprite", "home_mask", {0, 0}, kFullscreen, MASK);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Builder.h"
+#include "scenes/TouchAreaBuilder.h"
 #include "toolkit/GTouch.h"
 
 #include <string>
@@ -65,11 +66,10 @@ GuidesInfo* GuidesInfoBuilder::build(ui::UIRoot& root, const std::vector<GuidesI
     top->addComponent<ui::Panel>()->setDepth(PANEL_DEPTH);
     auto* guides = top->addComponent<GuidesInfo>();
 
-    auto* touch = root.engine().createObject("ScreenTouch", top)->addComponent<GTouch>();
-    touch->touchSize = {720, 1280};
-    if (eng::Object* cameraObject = root.object().find("Camera"))
-        touch->useCamera = cameraObject->getComponent<eng::Camera>();
-    guides->screenTouch = touch;
+    eng::Object* cameraObject = root.object().find("Camera");
+    guides->screenTouch =
+        TouchAreaBuilder::touchArea(top, "ScreenTouch", {0, 0}, {720, 1280},
+                                    cameraObject ? cameraObject->getComponent<eng::Camera>() : nullptr);
 
     for (GuidesInfo::GuidesType type : types) guides->guides.push_back({type, overlay(*guides, top, type)});
     return guides;

@@ -151,13 +151,14 @@ TEST_F(GameHomeTest, IntroPlaysGroupsThenTheRankGroupThenTheTitleAndWaits) {
     EXPECT_TRUE(groupHidden(1));
     e().runFor(0.1f); // 1.26 s
     EXPECT_TRUE(groupShown(1));
-    EXPECT_FLOAT_EQ(home->fadeSettings[0].targets[0]->alpha(), 1);
+    EXPECT_LT(home->fadeSettings[1].targets[0]->alpha(), 0.2f);
 
     ASSERT_EQ(home->rankWidgets().size(), 2u) << "the badge and its figure";
     e().runFor(0.9f); // 2.16 s: the last group still fades
     EXPECT_FALSE(shown(&home->rankWidgets()[0]->object()));
     EXPECT_FALSE(home->bubbleParticle->isPlaying());
     e().runFor(0.1f); // 2.26 s
+    EXPECT_FLOAT_EQ(home->fadeSettings[1].targets[0]->alpha(), 1);
     EXPECT_TRUE(shown(&home->rankWidgets()[0]->object()));
     EXPECT_TRUE(home->bubbleParticle->isPlaying());
     EXPECT_FALSE(shown(home->numberEffectObj.get()));
@@ -224,8 +225,9 @@ TEST_F(GameHomeTest, TheRankPicksTheFigureAndTheRankGroup) {
         for (size_t i = 0; i < home->charaObjs.size(); ++i)
             EXPECT_EQ(shown(home->charaObjs[i].get()), static_cast<int>(i) == c.figure) << i;
         EXPECT_EQ(home->rankWidgets().size(), c.rankWidgets);
-        // Without a rank group the title follows the groups at once: the intro ends 0.7 s sooner.
-        e().runFor(3.3f - (c.rankWidgets ? 0 : 0.7f));
+        // Three groups end at 3.02 s, the rank group 0.7 s later, the title 0.5 s after that; without a rank
+        // group the title follows the groups at once.
+        e().runFor(4.1f - (c.rankWidgets ? 0 : 0.7f));
         EXPECT_EQ(home->state(), GameHome::STATE_ANIMATING);
         e().runFor(0.2f);
         EXPECT_EQ(home->state(), GameHome::STATE_NONE);
@@ -349,6 +351,7 @@ TEST_F(GameHomeTest, HintsFloatUpOncePerIntroFromRankFive) {
         EXPECT_NEAR(white->transform().localPosition().y, origins[0].y + 3000, 1) << "15 s after it began";
         if (round == 0) {
             ASSERT_TRUE(e().runUntil([&] { return home->state() != GameHome::STATE_NONE; }, 60 * 10));
+            e().runFor(0.45f); // behind the full mask
             for (const Hint& h : hints) EXPECT_FALSE(shown(object(h))) << h.name << " reset with the intro";
             runToIdle();
             for (size_t i = 0; i < 3; ++i)
