@@ -216,7 +216,10 @@ void GamePlay::pulseMarker() {
 }
 
 void GamePlay::resetPosition(int ringIndex) {
-    if (questionItemList.size() != RING_SIZE || ringIndex < 0 || ringIndex >= RING_SIZE) return;
+    if (questionItemList.size() != RING_SIZE || ringIndex < 0 || ringIndex >= RING_SIZE) {
+        eng::Log::write("resetPosition: no ring row " + std::to_string(ringIndex));
+        return;
+    }
     QuestionItem* row = questionItemList[static_cast<size_t>(ringIndex)].get();
     const QuestionItem* previous =
         questionItemList[static_cast<size_t>((ringIndex + RING_SIZE - 1) % RING_SIZE)].get();
