@@ -94,10 +94,13 @@ void MenuPopup::openPopup(int type, const std::string& title, const std::string&
                         std::to_string(buttons.size()));
         return;
     }
-    // A close still running from the last popup would otherwise hide this one and answer for it.
+    // The last popup's animations must not end on this one: a close still running would hide it
+    // and answer for it, so that popup closes now and answers first.
     stopActions(messageWindowObj);
     stopActions(announceWindowObj);
     if (fullscreenMask) CocosAction::StopAllActions(&fullscreenMask->object());
+    if (closing) onClosed();
+    forceCloseFlag = false;
 
     object().setActive(true);
     show(loadingObj, false);
@@ -175,6 +178,7 @@ void MenuPopup::onButtonClicked(eng::Object* btnObj) {
     GAudio::playSFX(CONST::SFX_BTN_WEAK);
     btnIndexStamp = btnNoObj == btnObj ? 1 : 0;
     isAnimating = true;
+    closing = true;
     fadeMask(kMaskAlpha, 0);
     eng::Object* window = currentWindow();
     run(window,
@@ -286,6 +290,7 @@ void MenuPopup::onOpened() { isAnimating = false; }
 
 void MenuPopup::onClosed() {
     isAnimating = false;
+    closing = false;
     // A close asked for during this closing has been answered by it; left set, it would answer the
     // next popup for the player as soon as that one opened.
     forceCloseFlag = false;

@@ -99,6 +99,7 @@ private:
     int btnIndexStamp = 0;
     bool isAnimating = false;
     bool forceCloseFlag = false;
+    bool closing = false; // a button was pressed and its close is under way
     float loadingTimeCount = 0;
     int windowType = TYPE_MESSAGE;
     int backKeyAnswer = -1; // -1: the rule

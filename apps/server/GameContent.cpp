@@ -110,10 +110,10 @@ void readShop(Reader& r, const eng::Json& doc, const std::string& vipProductId, 
         product.diamonds = r.integer(p, at, "diamond", 0, 1000000);
         if (product.vip) ++vips;
         if (c.product(product.id)) r.fail(at, "product id \"" + product.id + "\" is used twice");
-        c.products.push_back(product);
+        // Without the client's VIP product id there is nothing it could buy the VIP product as.
+        if (!product.vip || !vipProductId.empty()) c.products.push_back(product);
     }
     if (r.ok() && vips != 1) r.fail("products", "exactly one product must be \"vip\": true");
-    if (r.ok() && vipProductId.empty()) r.fail("products", "the settings name no \"vip_product_id\"");
     const eng::Json& discounts = r.member(doc, "content", "discounts");
     for (const char* kind : {"first_purchase", "day_first_purchase", "weekend_discount"})
         c.discounts[kind] = r.integer(discounts, "discounts", kind, 0, 1000);

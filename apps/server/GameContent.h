@@ -112,8 +112,8 @@ public:
     // The ten ranking types of "game_rank_list".
     static const std::vector<std::string>& rankingTypes();
 
-    // Reads and checks the file; the VIP product's store id is the client's `vipProductId`. Nothing on
-    // failure, with the reason (and where in the file) in `error`.
+    // Reads and checks the file; the VIP product's store id is the client's `vipProductId` (no VIP
+    // product without one). Nothing on failure, with the reason (and where in the file) in `error`.
     static std::optional<GameContent> load(const std::string& path, const std::string& vipProductId,
                                            std::string& error);
     static std::optional<GameContent> fromJson(const eng::Json& doc, const std::string& vipProductId,

@@ -50,8 +50,9 @@ Reply RankedActions::info(ActionContext& ctx, const std::string& mode) {
     out.set("cost", ranked.cost);
     out.set("prize", ranked.prize);
     auto best = weekBest(ctx, mode);
-    eng::Json unused = eng::Json::object();
-    out.set("rank", Account::clampToInt(placeIn(ctx, mode, isTime(mode) ? "time" : "score", unused)));
+    int64_t place =
+        best ? Rankings::place(ctx, mode, {ctx.account->uid, ctx.account->name, *best, 1, ""}) : 0;
+    out.set("rank", Account::clampToInt(place));
     if (isTime(mode))
         out.set("best_time", Account::clampToInt(static_cast<int64_t>(best.value_or(0))));
     else

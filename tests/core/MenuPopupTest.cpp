@@ -145,6 +145,29 @@ TEST_F(MenuPopupTest, CloseDuringTheClosingDoesNotAnswerTheNextPopup) {
     EXPECT_EQ(replies().answers, std::vector<int>{0});
 }
 
+TEST_F(MenuPopupTest, APopupOpenedWhileTheLastOneClosesIsNotClosedByThatClose) {
+    openFully(kYesNo);
+    pointer->tap(*popup().btnNoObjM);
+    open(kOk); // the closing popup answers first
+    EXPECT_EQ(replies().answers, std::vector<int>{1});
+    frames(120);
+    EXPECT_TRUE(popup().isOpening());
+    EXPECT_EQ(replies().answers, std::vector<int>{1});
+    pointer->tap(*popup().btnOKObjM);
+    ASSERT_GT(secondsUntil([&] { return replies().answers.size() == 2; }), 0);
+    EXPECT_EQ(replies().answers, (std::vector<int>{1, 0}));
+}
+
+TEST_F(MenuPopupTest, ACloseAskedOfAPopupStillOpeningDoesNotCloseTheNextOne) {
+    open(kYesNo);
+    frame();
+    popup().close();
+    open(kOk); // replaces it before it has opened
+    frames(120);
+    EXPECT_TRUE(popup().isOpening());
+    EXPECT_FALSE(answered());
+}
+
 TEST_F(MenuPopupTest, BackKeyAnswersNoWhenShownElseOkUnlessThePopupSaysOtherwise) {
     struct Case {
         const char* name;

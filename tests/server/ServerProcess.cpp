@@ -2,14 +2,15 @@
 
 #include "tests/server/ServerFixture.h"
 
+#include <charconv>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
-#include <regex>
 #include <signal.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -62,10 +63,15 @@ std::optional<int> ServerProcess::waitForPort(int timeoutMs) {
         firstLine += c;
     }
     firstLine.pop_back();
-    std::smatch m;
-    static const std::regex form(R"(listening on http://127\.0\.0\.1:(\d+)/)");
-    if (!std::regex_match(firstLine, m, form)) return std::nullopt;
-    return std::stoi(m[1].str());
+    // "listening on http://127.0.0.1:PORT/"
+    static constexpr std::string_view prefix = "listening on http://127.0.0.1:";
+    std::string_view line = firstLine;
+    if (line.substr(0, prefix.size()) != prefix || line.back() != '/') return std::nullopt;
+    std::string_view digits = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+    int port = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return port;
 }
 
 void ServerProcess::signal(int sig) {
