@@ -371,8 +371,8 @@ TEST_F(NetworkingAnswerTest, MailsReadFromTheEndWithAnnouncementsInFront) {
                   R"({"id":"C","type":"normal"},{"id":"D","type":"prize","prize_type":"ruby"},{"id":"E"}]})");
     ASSERT_TRUE(sys().mailDatas);
     std::vector<std::string> order;
-    for (const auto& mail : *sys().mailDatas) order.push_back(mail->mailID + std::to_string(mail->type));
-    EXPECT_EQ(order, (std::vector<std::string>{"C3", "A3", "E1", "D1", "B1"}));
+    for (const auto& mail : *sys().mailDatas) order.push_back(mail->mailID + ":" + std::to_string(mail->type));
+    EXPECT_EQ(order, (std::vector<std::string>{"C:3", "A:3", "E:1", "D:1", "B:1"}));
     const MailItemData& a = *(*sys().mailDatas)[1];
     EXPECT_EQ(a.content, "hello");
     EXPECT_EQ(a.dataIndex, 1);

@@ -31,7 +31,7 @@ public:
 class NetworkingTest : public ::testing::Test, protected ScriptedServer {
 protected:
     void SetUp() override { start(eng::PlatformKind::Other); }
-    void TearDown() override { engine.reset(); }
+    void TearDown() override { endEngine(); }
 
     // A new engine on this platform, with the UI root the popup stands under and the listener.
     void start(eng::PlatformKind platform, std::shared_ptr<eng::PrefStore> prefs = nullptr);
@@ -60,6 +60,9 @@ protected:
 
     std::unique_ptr<eng::Engine> engine;
     Replies* replies_ = nullptr;
+
+private:
+    void endEngine();
 };
 
 } // namespace quiz::test

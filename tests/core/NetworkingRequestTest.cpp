@@ -1,8 +1,11 @@
 // What each request puts on the wire: its action and its payload, field by field with the JSON types and
 // in the order written; and the road it takes (the mask, the delay, the editor's login, the load-once
 // queries).
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "sdk/SdkSettings.h"
 #include "tests/core/NetworkingFixture.h"
+#include "toolkit/GAudio.h"
 
 #include <chrono>
 #include <clocale>
@@ -178,6 +181,25 @@ TEST_P(ChoiceTable, SendsTheMappedText) {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ChoiceTable, ::testing::ValuesIn(kChoices),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NetworkingTest, FirstUseSetsTheSdkUpFromTheSettingsAndThePreferences) {
+    auto prefs = eng::PrefStore::inMemory();
+    prefs->setInt("languege", 1);
+    prefs->setInt("music", 0);
+    start(eng::PlatformKind::Other, prefs);
+    Networking::QueryStage(to(), cb);
+    frames(3);
+    EXPECT_FALSE(Networking::IsLogin());
+    EXPECT_EQ(Tamberlyn2::DEV_GAME_ID, "TamberlynTester01");
+    EXPECT_EQ(Tamberlyn2::DEV_USER_NAME, SdkSettings::text("dev_user_name"));
+    EXPECT_EQ(Tamberlyn2::LanguageSetting(), Tamberlyn2::Language::EN_US);
+    EXPECT_FLOAT_EQ(GAudio::manager()->musicSource()->volume(), 0);
+    const auto request = web().last();
+    ASSERT_NE(request, nullptr);
+    EXPECT_NE(request->url().find("/Numarill/v"), std::string::npos) << request->url();
+    EXPECT_EQ(request->form().value("lang"), "en");
+    EXPECT_FALSE(request->form().contains("dev")); // the release database, whatever the SDK's defaults
+}
 
 TEST_F(NetworkingTest, NumbersAsTextKeepAPointUnderADecimalCommaLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);

@@ -1,5 +1,6 @@
 #include "tests/e2e/GameServerProcess.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -7,10 +8,10 @@
 #include <fstream>
 #include <httplib.h>
 #include <poll.h>
-#include <regex>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -93,12 +94,20 @@ void GameServerProcess::readListeningLine(int timeoutMs) {
         if (read(out_, &c, 1) != 1) return;
         line += c;
     }
-    std::smatch match;
-    static const std::regex form(R"(listening on (http://127\.0\.0\.1:\d+/)\n)");
-    if (std::regex_match(line, match, form)) {
-        url_ = match[1].str();
-        port_ = std::stoi(url_.substr(url_.rfind(':') + 1));
-    }
+    // "listening on http://127.0.0.1:PORT/", read without a regular expression (the sanitizer build
+    // warns inside the library's regex code).
+    static constexpr std::string_view said = "listening on ";
+    static constexpr std::string_view host = "http://127.0.0.1:";
+    std::string_view text = line;
+    if (!text.starts_with(said) || !text.ends_with("/\n")) return;
+    const std::string_view address = text.substr(said.size(), text.size() - said.size() - 1);
+    if (!address.starts_with(host)) return;
+    const std::string_view digits = address.substr(host.size(), address.size() - host.size() - 1);
+    int port = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return;
+    url_ = std::string(address);
+    port_ = port;
 }
 
 std::optional<int> GameServerProcess::stop(int timeoutMs) {
