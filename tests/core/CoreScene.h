@@ -59,13 +59,7 @@ protected:
     }
     // Seconds of frames stepped until the condition holds; a negative figure when `limit` ran out.
     float secondsUntil(const std::function<bool()>& done, float limit = 5, float dt = kFrame) {
-        float t = 0;
-        while (!done()) {
-            if (t > limit) return -1;
-            frame(dt);
-            t += dt;
-        }
-        return t;
+        return test::secondsUntil(*engine, done, limit, dt);
     }
     eng::Object* listener() { return e().find("Listener"); }
     Answers& replies() { return *listener()->getComponent<Answers>(); }

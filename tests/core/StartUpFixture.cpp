@@ -24,13 +24,7 @@ void StartUpTest::probeScene(eng::Engine& engine) {
 }
 
 float StartUpTest::secondsUntil(const std::function<bool()>& done, float limit) {
-    float t = 0;
-    while (!done()) {
-        if (t > limit) return -1;
-        frame(kFrame);
-        t += kFrame;
-    }
-    return t;
+    return test::secondsUntil(*engine, done, limit);
 }
 
 bool StartUpTest::settleIn(const std::string& scene, float limit) {
