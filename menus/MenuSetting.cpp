@@ -7,6 +7,7 @@
 #include "actions/CCScaleTo.h"
 #include "actions/CCSequence.h"
 #include "actions/CocosAction.h"
+#include "core/CONST.h"
 #include "core/GameSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/FieldVisitor.h"
@@ -105,7 +106,7 @@ void MenuSetting::OpenMenu(eng::Object* listener, const std::string& callback,
     this->languageCallback = languageCallback;
     animateState = STATE_ANIMATING;
     selection = -1;
-    GAudio::playSFX("Sound/button3");
+    GAudio::playSFX(CONST::SFX_BTN_STRONG);
     object().setActive(true);
     const int language = GameSystem::Sys()->language();
     if (chineseToggle) chineseToggle->setValue(language == 0);
@@ -127,7 +128,7 @@ void MenuSetting::OpenMenu(eng::Object* listener, const std::string& callback,
 void MenuSetting::CloseMenu() {
     if (animateState != STATE_SHOWING) return;
     animateState = STATE_ANIMATING;
-    GAudio::playSFX("Sound/button1");
+    GAudio::playSFX(CONST::SFX_BTN_WEAK);
     if (selection == -1) selection = SELECT_CANCEL;
 
     runMaskFade(maskAlpha, 0);
@@ -256,14 +257,14 @@ void MenuSetting::onButtonClicked(eng::Object* btnObj) {
         selection = btnObj == btnLeaveObj.get() ? SELECT_LEAVE : SELECT_CANCEL;
         CloseMenu();
     } else if (btnObj == btnContactObj.get()) {
-        GAudio::playSFX("Sound/button1");
+        GAudio::playSFX(CONST::SFX_BTN_WEAK);
         GameSystem& sys = *GameSystem::Sys();
         Tamberlyn2::Support(sys.object().name(), std::to_string(sys.coin()), std::to_string(sys.diamond()));
         // The contact form opens over the game; the dialog waits for it to settle.
         animateState = STATE_ANIMATING;
         invoke("onMenuOpened", kContactLockTime);
     } else if (const int item = itemOf(btnObj); item >= 0) {
-        GAudio::playSFX("Sound/button1");
+        GAudio::playSFX(CONST::SFX_BTN_WEAK);
         const bool on = !itemValue(item);
         applyItem(item, on);
         setItemSwitch(item, on, true);
@@ -281,7 +282,7 @@ void MenuSetting::onLanguageChanged() {
     else if (englishToggle && englishToggle->value())
         language = 1;
     if (language == sys.language()) return;
-    GAudio::playSFX("Sound/button1");
+    GAudio::playSFX(CONST::SFX_BTN_WEAK);
     sys.language(language);
     refreshValue();
     if (eng::Object* target = listener.get()) target->sendMessage(languageCallback);

@@ -9,9 +9,9 @@
 #include "engine/scene/RequiredFields.h"
 #include "engine/ui/Builder.h"
 #include "scenes/MenuSettingBuilder.h"
-#include "sdk/Tamberlyn2.h"
 #include "tests/support/AnswerRecorder.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SdkAccount.h"
 #include "tests/support/SoundRecorder.h"
 #include "tests/support/UiPointer.h"
 #include "toolkit/GAudio.h"
@@ -51,21 +51,6 @@ protected:
         e().step(1.0f / 60);
     }
     void tap(const eng::Ref<eng::Object>& button) { pointer->tap(*button); }
-    // The SDK's account record, as an answer carrying "user_info" gives it.
-    void giveAccount(const std::string& userInfo) {
-        Tamberlyn2::InitializeWithUrl("http://127.0.0.1/Numarill/v1/", "TESTKEY0123456789abcdefABCDEF012");
-        eng::Json payload = eng::Json::object();
-        payload.set("user_info", eng::Json::parse(userInfo).value);
-        eng::Json answer = eng::Json::object();
-        answer.set("result", true);
-        answer.set("payload", payload.dump());
-        static_cast<eng::FakeTransport&>(e().web()).answerAction(
-            "user_get_info", eng::FakeTransport::Answer::ok(answer.dump()));
-        Tamberlyn2::Parameters request{{"action", "user_get_info"}};
-        Tamberlyn2::HttpRequestToServer(request, nullptr, "", "");
-        for (int i = 0; i < 3 && !Tamberlyn2::GetGameData(); ++i) e().step(1.0f / 60);
-        ASSERT_TRUE(Tamberlyn2::GetGameData());
-    }
     eng::Object* knob(int item) { return dialog->stickObjs[static_cast<size_t>(item)].get(); }
 
     std::unique_ptr<eng::Engine> engine;
@@ -231,7 +216,8 @@ TEST_F(MenuSettingTest, ALanguageSwitchReTextsAndCallsTheOpenerOnceBeforeTheClos
 
 TEST_F(MenuSettingTest, ContactSendsTheAmountsToSupportAndLocksTheDialogForOneSecond) {
     start(eng::PlatformKind::Android);
-    giveAccount(R"({"level":3,"diamond":9,"coin":120,"heart":2})");
+    SdkAccount::give(e(), static_cast<eng::FakeTransport&>(e().web()),
+                     R"({"level":3,"diamond":9,"coin":120})");
     openAndSettle();
     tap(dialog->btnContactObj);
     std::vector<std::vector<std::string>> support;
