@@ -19,7 +19,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "menus/StructStageItem.h"
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 #include "toolkit/GAudio.h"
 
 #include <algorithm>

@@ -19,7 +19,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 #include "menus/MenuStage.h"
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 #include "toolkit/GAudio.h"
 
 #include <algorithm>
