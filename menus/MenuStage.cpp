@@ -18,8 +18,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
-#include "menus/StructStageItem.h"
 #include "gameplay/GuidesInfo.h"
+#include "menus/StructStageItem.h"
 #include "toolkit/GAudio.h"
 
 #include <algorithm>
@@ -278,7 +278,7 @@ void MenuStage::buildParentList() {
     layoutRows(parentStageItemList, n, parentStageItemOrigin, [&](StructStageItem& row, int i) {
         if (row.btnObj)
             ui::ClickListener::get(*row.btnObj).setOnClick(this, &MenuStage::onParentStageButtonClicked);
-        row.setTitle(GameRules::ReplaceTag(s.getText(CONST::TEXT_PARENT_STAGE_ITEM), "[value]",
+        row.setTitle(GameRules::ReplaceTag(s.getText(CONST::TEXT_PARENT_STAGE_ITEM), CONST::TAG_TEXT_VALUE,
                                            std::to_string(i + 1)));
         row.setMarks(i < n - 1, i == n - 1 && hasNewStage);
     });
@@ -298,9 +298,9 @@ void MenuStage::enterInChildStageMenu(int parentStage) {
     layoutRows(childStageItemList, children, childStageItemOrigin, [&](StructStageItem& row, int j) {
         if (row.btnObj)
             ui::ClickListener::get(*row.btnObj).setOnClick(this, &MenuStage::onChildStageButtonClicked);
-        const std::string title =
-            GameRules::ReplaceTag(s.getText(CONST::TEXT_CHILD_STAGE_ITEM), "[value]", parentNumber);
-        row.setTitle(GameRules::ReplaceTag(title, "[value02]", std::to_string(j + 1)));
+        const std::string title = GameRules::ReplaceTag(s.getText(CONST::TEXT_CHILD_STAGE_ITEM),
+                                                        CONST::TAG_TEXT_VALUE, parentNumber);
+        row.setTitle(GameRules::ReplaceTag(title, CONST::TAG_TEXT_VALUE_02, std::to_string(j + 1)));
         row.setStars(s.GetStageStar(parentStage, j));
         const bool newest = newestParent && j == children - 1;
         row.setMarks(!newest, newest && hasNewStage);
@@ -342,7 +342,7 @@ void MenuStage::resetScrollView() {
 std::string MenuStage::titleText(bool parentList) const {
     const GameSystem& s = sys();
     if (parentList) return s.getText(CONST::TEXT_MODE_STAGE);
-    return GameRules::ReplaceTag(s.getText(CONST::TEXT_CHILD_STAGE_TITLE), "[value]",
+    return GameRules::ReplaceTag(s.getText(CONST::TEXT_CHILD_STAGE_TITLE), CONST::TAG_TEXT_VALUE,
                                  std::to_string(parentStageSelect + 1));
 }
 

@@ -584,12 +584,6 @@ TEST_F(MenuStageTest, ARefusedStartReturnsToThePageWithItsToggles) {
     EXPECT_NE(GameLoading::Instance().nextScene, CONST::SCENE_GAME);
 }
 
-} // namespace
-} // namespace quiz::test
-
-namespace quiz::test {
-namespace {
-
 // ---- the row ----
 
 struct ForeignRecord : GMenuList::IDataItem {};
