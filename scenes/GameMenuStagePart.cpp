@@ -37,11 +37,16 @@ ui::Label* label(eng::Object* parent, std::string name, eng::Vec2 position, eng:
     return l;
 }
 
+ui::Label* centred(ui::Label* l) {
+    l->setAlignment(ui::Label::Alignment::Center);
+    return l;
+}
+
 eng::Object* button(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 position,
                     eng::Vec2 size, const char* caption = nullptr) {
     eng::Object* o =
         &ui::Builder::button(parent, std::move(name), std::move(sprite), position, size, BUTTON)->object();
-    if (caption) label(o, "Label", {0, 0}, size - eng::Vec2(20, 10), kWhite, 30)->setText(caption);
+    if (caption) centred(label(o, "Label", {0, 0}, size - eng::Vec2(20, 10), kWhite, 30))->setText(caption);
     return o;
 }
 
@@ -53,7 +58,7 @@ void titleBar(MenuStage& menu, eng::Object* top) {
     menu.btnInfoObj = button(o, "BtnInfo", "stage_btn_info", {300, 0}, {80, 80});
     ui::Sprite* plate = ui::Builder::sprite(o, "TitleItem", "stage_title_plate", {20, 0}, {380, 80}, BUTTON);
     menu.titleItemObj = &plate->object();
-    menu.titleLabel = label(&plate->object(), "TitleLabel", {0, 0}, {360, 70}, kWhite, 34);
+    menu.titleLabel = centred(label(&plate->object(), "TitleLabel", {0, 0}, {360, 70}, kWhite, 34));
     menu.titleGearObj =
         &ui::Builder::sprite(o, "TitleGear", "stage_title_gear", {235, 0}, {80, 80}, ICON)->object();
 }
@@ -121,7 +126,7 @@ void boosters(MenuStage& menu, eng::Object* body) {
         toggle->activeSprite->setDepth(ICON);
         label(o, "Name", {0, 25}, {250, 44}, kInk, 28)->setText(CONST::ITEM_KEYS[static_cast<size_t>(i)]);
         ui::Builder::sprite(o, "Coin", "menu_icon_coin", {-50, -25}, {36, 36}, ICON);
-        menu.itemPriceLabels.emplace_back(label(o, "Price", {30, -25}, {140, 40}, kInk, 28));
+        menu.itemPriceLabels.emplace_back(label(o, "Price", {50, -25}, {130, 40}, kInk, 28));
         menu.btnItemObjs.emplace_back(o);
     }
 }
@@ -141,12 +146,12 @@ void itemPage(eng::Engine& engine, MenuStage& menu, eng::Object* top) {
     ui::Builder::collider(*board);
     eng::Object* body = &board->object();
     menu.itemPageMainObj = body;
-    ui::Label* title = label(body, "Title", {0, 360}, {580, 100}, kInk, 28);
+    ui::Label* title = centred(label(body, "Title", {0, 360}, {580, 100}, kInk, 28));
     title->setOverflow(ui::Label::Overflow::ShrinkContent);
     menu.itemPageTitleLabel = title;
     boosters(menu, body);
     ui::Builder::sprite(body, "SummaryCoin", "menu_icon_coin", {-70, -290}, {44, 44}, ICON);
-    menu.itemSummaryLabel = label(body, "Summary", {20, -290}, {160, 50}, kInk, 34);
+    menu.itemSummaryLabel = label(body, "Summary", {50, -290}, {160, 50}, kInk, 34);
     menu.btnItemCloseObj = button(body, "BtnClose", "stage_btn_close", {-150, -380}, {240, 90}, "Close");
     menu.btnItemPlayObj = button(body, "BtnPlay", "stage_btn_play", {150, -380}, {240, 90}, "Play");
 }
