@@ -8,10 +8,12 @@
 #include "core/MenuPopup.h"
 #include "core/Networking.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/ClickListener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "gameplay/GuidesInfo.h"
 #include "menus/StructStageItem.h"
 #include "tests/menus/GameMenuFixture.h"
 #include "tests/support/PopupDriver.h"
@@ -251,6 +253,40 @@ TEST_F(MenuStageTest, ALanguageChangeRetextsTheTitleOfTheListOnScreen) {
     sys().language(0);
     stage->refreshValue();
     EXPECT_EQ(stage->titleLabel->text(), "第2大關");
+}
+
+// The first visit: each step's guide shows while the player is at it and is done once they move on.
+TEST_F(MenuStageTest, TheFirstVisitGuidesEachStepAndEndsItWhenThePlayerMovesOn) {
+    loadWith(starred(3));
+    sys().coin(5000);
+    for (GuidesInfo::GuidesType guide :
+         {GuidesInfo::StageParent, GuidesInfo::StageChild, GuidesInfo::StageItem})
+        e().prefs().setInt(GuidesInfo::RecordKey(guide), 0);
+    const auto showing = [] {
+        std::vector<GuidesInfo::GuidesType> on;
+        for (GuidesInfo::GuidesType guide :
+             {GuidesInfo::StageParent, GuidesInfo::StageChild, GuidesInfo::StageItem})
+            if (GuidesInfo::IsGuideShowing(guide)) on.push_back(guide);
+        return on;
+    };
+    open();
+    runFor(0.5f);
+    EXPECT_EQ(showing(), std::vector{GuidesInfo::StageParent});
+    openChildList(0);
+    EXPECT_TRUE(GuidesInfo::IsGuideDone(GuidesInfo::StageParent));
+    EXPECT_EQ(showing(), std::vector{GuidesInfo::StageChild});
+    tapRow(stage->childRows(), 0);
+    settle(MenuStage::STATE_ITEM_PAGE);
+    runFor(0.5f);
+    EXPECT_TRUE(GuidesInfo::IsGuideDone(GuidesInfo::StageChild));
+    EXPECT_EQ(showing(), std::vector{GuidesInfo::StageItem});
+    tapToggle(2);
+    EXPECT_TRUE(toggle(2)->value()) << "the page takes presses under its guide";
+    answer(Networking::ACTION_NEW_STAGE, success(json(R"({"game_id": 77})")));
+    UiPointer(e()).tap(*stage->btnItemPlayObj);
+    ASSERT_TRUE(e().runUntil([] { return GameLoading::Instance().nextScene == CONST::SCENE_GAME; }, 60 * 3));
+    runFor(1); // the loader's fade: the guide's own fade ends under it
+    EXPECT_TRUE(GuidesInfo::IsGuideDone(GuidesInfo::StageItem)) << "it is not shown again next time";
 }
 
 // ---- the stagger ----
