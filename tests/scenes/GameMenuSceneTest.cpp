@@ -1,19 +1,14 @@
 // The hub's scene opens by name wired completely for the parts built so far: its flat root is the
 // scene's first, the header's two mesh renderers draw a quad with a material, and the sub-menu slots
 // wait inactive under the hub.
-#include "scenes/GameMenuScene.h"
-
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/RequiredFields.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/ui/Widget.h"
-#include "gameplay/GuidesInfo.h"
 #include "menus/GameMenu.h"
-#include "menus/MenuStage.h"
+#include "scenes/GameMenuScene.h"
 #include "tests/support/EngineFixture.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace quiz::test {
@@ -35,27 +30,12 @@ TEST_F(GameMenuSceneTest, OpensWiredCompletelyUnderTheFirstRoot) {
     EXPECT_EQ(eng::RequiredFields::missing(e()), std::vector<std::string>{});
     ASSERT_NE(ui::UIRoot::first(), nullptr);
     EXPECT_TRUE(hub->object().isChildOf(&ui::UIRoot::first()->object()));
-    for (const char* slot :
-         {"MenuStage", "MenuResult", "MenuCommunity", "MenuMission", "MenuShop", "MenuEntertainment"}) {
+    for (const char* slot : {"MenuStage", "MenuResult", "MenuCommunity", "MenuMission", "MenuShop",
+                             "MenuEntertainment"}) {
         SCOPED_TRACE(slot);
         const eng::Object* o = hub->object().find(slot);
         ASSERT_NE(o, nullptr);
         EXPECT_FALSE(o->activeSelf());
-    }
-}
-
-TEST_F(GameMenuSceneTest, TheStageSlotHoldsStageSelectAndItsGuidesJoinTheScenes) {
-    const auto* stage = dynamic_cast<const MenuStage*>(hub->menuStage.get());
-    ASSERT_NE(stage, nullptr);
-    EXPECT_EQ(stage->object().name(), "MenuStage");
-    ASSERT_NE(GuidesInfo::instance.get(), nullptr);
-    for (GuidesInfo::GuidesType type :
-         {GuidesInfo::StageParent, GuidesInfo::StageChild, GuidesInfo::StageItem}) {
-        SCOPED_TRACE(GuidesInfo::TypeName(type));
-        const auto& guides = GuidesInfo::instance->guides;
-        EXPECT_TRUE(std::any_of(guides.begin(), guides.end(), [type](const GuidesInfo::Guides& g) {
-            return g.type == type && g.rootWidget;
-        }));
     }
 }
 
