@@ -1,6 +1,6 @@
 // A small scene for the core's tests: a UI root (with its UI camera) and an object "Listener" whose
-// Answers component records the replies that popups and masks send by name. Tests may ask for the
-// scene "GameLoading" too; a stand-in of it is registered when the game has none.
+// Answers component records the replies that popups and masks send by name. Tests may start in a
+// scene of the game instead (the loader's "GameLoading"); the listener is then added to it.
 #pragma once
 
 #include "core/CONST.h"
@@ -41,11 +41,10 @@ protected:
     // A new engine on the platform, in the test scene (or the one named).
     void start(eng::PlatformKind platform = eng::PlatformKind::Other, const char* scene = kScene) {
         static const eng::SceneRegistry::Scene registration(kScene, &CoreScene::buildScene);
-        if (!eng::SceneRegistry::scene(CONST::SCENE_LOADING))
-            eng::SceneRegistry::addScene(CONST::SCENE_LOADING, &CoreScene::buildScene);
         engine.reset();
         engine = std::make_unique<eng::Engine>(headlessConfig(platform));
         load(scene);
+        if (!listener()) engine->createObject("Listener")->addComponent<Answers>();
     }
     void load(const char* scene) {
         engine->loadScene(scene);
@@ -60,13 +59,7 @@ protected:
     }
     // Seconds of frames stepped until the condition holds; a negative figure when `limit` ran out.
     float secondsUntil(const std::function<bool()>& done, float limit = 5, float dt = kFrame) {
-        float t = 0;
-        while (!done()) {
-            if (t > limit) return -1;
-            frame(dt);
-            t += dt;
-        }
-        return t;
+        return test::secondsUntil(*engine, done, limit, dt);
     }
     eng::Object* listener() { return e().find("Listener"); }
     Answers& replies() { return *listener()->getComponent<Answers>(); }
