@@ -87,6 +87,25 @@ TEST_F(SceneDrawerTest, NothingIsDrawnOutsideAClippingPanel) {
     expectPixel(250, 320, kBlack, "outside the clip region");
 }
 
+TEST_F(SceneDrawerTest, APictureZoomedFarBeyondTheWindowFillsItThroughout) {
+    // A title zooming in from twenty times its size: its corners lie thousands of pixels outside.
+    eng::Texture* picture = eng::Texture::create(e(), 4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture->setPixel(x, y, {1, 0, 0, 1});
+    picture->apply();
+    eng::Object* root = uiRoot();
+    e().beginBatch();
+    auto* title = e().createObject("Title", root)->addComponent<ui::TextureWidget>();
+    e().endBatch();
+    title->setDimensions(640, 200);
+    title->setMainTexture(picture);
+    title->transform().setLocalPosition({0, 380, -100});
+    title->transform().setLocalScale({20, 20, 1});
+    draw();
+    for (const auto& [x, y] : {std::pair{1, 1}, {180, 320}, {358, 1}, {1, 638}, {358, 638}})
+        expectPixel(x, y, {1, 0, 0, 1}, "the zoomed picture");
+}
+
 TEST_F(SceneDrawerTest, AlphaOfTheTreeAboveFadesAWidget) {
     ui::Widget* group = ui::Builder::widget(uiRoot(), "Group", {200, 400}, {100, 100});
     group->setAlpha(0.5f);
