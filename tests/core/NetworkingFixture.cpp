@@ -7,11 +7,6 @@
 
 namespace quiz::test {
 
-void Replies::bindMethods(eng::ClassInfo& c) {
-    c.bind("onReply", &Replies::onReply);
-    c.bind("onLogin", &Replies::onLogin);
-}
-
 void NetworkingTest::start(eng::PlatformKind platform, std::shared_ptr<eng::PrefStore> prefs) {
     endEngine();
     eng::EngineConfig config = headlessConfig(platform);
@@ -22,7 +17,7 @@ void NetworkingTest::start(eng::PlatformKind platform, std::shared_ptr<eng::Pref
     engine = std::make_unique<eng::Engine>(config);
     engine->recordUnhandledMessages(true);
     ui::Builder::root(*engine);
-    replies_ = engine->createObject("Listener")->addComponent<Replies>();
+    replies_ = engine->createObject("Listener")->addComponent<NetworkingReplies>();
     frames(1);
 }
 

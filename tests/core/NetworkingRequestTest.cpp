@@ -258,7 +258,7 @@ TEST_F(NetworkingTest, LoadOnceQueriesAnswerFromMemoryUntilTheHubLoadsAgain) {
     ASSERT_EQ(count("purchase_info"), 1u);
 
     eng::Object* other = e().createObject("other");
-    auto* second = other->addComponent<Replies>();
+    auto* second = other->addComponent<NetworkingReplies>();
     Networking::QueryPurchaseInfo(other, cb);
     EXPECT_FALSE(masked());
     EXPECT_EQ(second->answers, (std::vector<std::optional<bool>>{true})); // at once
