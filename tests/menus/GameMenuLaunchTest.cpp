@@ -62,6 +62,18 @@ TEST_F(GameMenuLaunchTest, TheStageLaunchAndItsEnds) {
     }
 }
 
+TEST_F(GameMenuLaunchTest, TheResultsOfTheGameJustPlayedOpenFirst) {
+    for (const bool slotFilled : {true, false}) {
+        SCOPED_TRACE(slotFilled);
+        load([&](GameMenu& h) {
+            if (slotFilled) h.menuResult = slotMenu(h, "MenuResult");
+            sys().gamePlayedToResultFlag = true;
+        });
+        EXPECT_FALSE(sys().gamePlayedToResultFlag);
+        EXPECT_EQ(top(), slotFilled ? "MenuResultTest" : "hub");
+    }
+}
+
 TEST_F(GameMenuLaunchTest, AModeAbove4SetsTheModeClearsTheBoostersAndLocksNothing) {
     load();
     GameSystem& s = sys();
