@@ -93,7 +93,12 @@ void Canvas::fillRoundedQuad(const Quad& q, float radius, Color color) {
 }
 
 void Canvas::drawTexture(SDL_Texture* texture, const Quad& corners, const Quad& uv, Color tint) {
-    if (texture) geometry(texture, corners, uv, tint);
+    drawTexturedPolygon(texture, corners, uv, tint);
+}
+
+void Canvas::drawTexturedPolygon(SDL_Texture* texture, std::span<const Vec2> design, std::span<const Vec2> uv,
+                                 Color tint) {
+    if (texture) geometry(texture, design, uv, tint);
 }
 
 void Canvas::geometry(SDL_Texture* texture, std::span<const Vec2> design, std::span<const Vec2> uv,

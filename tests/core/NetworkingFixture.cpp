@@ -1,6 +1,5 @@
 #include "tests/core/NetworkingFixture.h"
 
-#include "engine/net/FakeTransport.h"
 #include "engine/ui/Builder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PopupDriver.h"
@@ -10,10 +9,8 @@ namespace quiz::test {
 void NetworkingTest::start(eng::PlatformKind platform, std::shared_ptr<eng::PrefStore> prefs) {
     endEngine();
     eng::EngineConfig config = headlessConfig(platform);
-    auto transport = std::make_shared<eng::FakeTransport>();
-    config.transport = transport;
     config.prefs = std::move(prefs);
-    attach(transport);
+    serve(config);
     engine = std::make_unique<eng::Engine>(config);
     engine->recordUnhandledMessages(true);
     ui::Builder::root(*engine);

@@ -6,10 +6,15 @@
 #include "engine/desktop/Screenshot.h"
 #include "engine/desktop/SpritePalette.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/TextureWidget.h"
 #include "tests/support/EngineFixture.h"
 
@@ -211,3 +216,120 @@ TEST_F(SceneDrawerTest, ParticlesOfAUiTreeDrawInTheUiPassAndFade) {
 }
 
 } // namespace
+
+// ---- mesh renderers of a UI tree ----
+
+class MeshDrawTest : public SceneDrawerTest {
+protected:
+    // A centred unit quad scaled to `size`, at `position` under `parent`, drawn with the blended shader.
+    eng::MeshRenderer* quad(eng::Object* parent, eng::Vec2 position, eng::Vec2 size) {
+        e().beginBatch();
+        eng::Object* o = e().createObject("Quad", parent);
+        o->setLayer(parent->layer());
+        eng::Mesh* mesh = eng::Mesh::create(e());
+        mesh->setVertices({{-0.5f, 0.5f, 0}, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}});
+        mesh->setUv({{0, 1}, {0, 0}, {1, 0}, {1, 1}});
+        mesh->setTriangles({0, 3, 1, 3, 2, 1});
+        o->addComponent<eng::MeshFilter>()->setMesh(mesh);
+        auto* renderer = o->addComponent<eng::MeshRenderer>();
+        renderer->setMaterial(*eng::Shader::find(eng::Shader::kParticleAlphaBlended));
+        e().endBatch();
+        o->transform().setLocalPosition({position.x, position.y, 0});
+        o->transform().setLocalScale({size.x, size.y, 1});
+        return renderer;
+    }
+    // Red in its lower half, blue in its upper half.
+    eng::Texture* twoColours() {
+        eng::Texture* picture = eng::Texture::create(e(), 4, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 4; ++x) picture->setPixel(x, y, y < 4 ? kRed : kBlue);
+        picture->apply();
+        return picture;
+    }
+
+    static constexpr eng::Color kRed{1, 0, 0, 1};
+    static constexpr eng::Color kBlue{0, 0, 1, 1};
+};
+
+TEST_F(MeshDrawTest, APictureShowsWhereItsQuadLies) {
+    eng::MeshRenderer* mesh = quad(uiRoot(), {-200, 300}, {200, 200}); // window x 30..130, y 120..220
+    mesh->material().mainTexture = twoColours();
+    draw();
+    expectPixel(80, 200, kRed, "the lower half");
+    expectPixel(80, 140, kBlue, "the upper half");
+    expectPixel(150, 170, kBlack, "beside the quad");
+    expectPixel(80, 240, kBlack, "below the quad");
+}
+
+// The coordinates repeat: a scale shows a part of the picture and an offset scrolls it, also beyond 0..1.
+TEST_F(MeshDrawTest, ScaleAndOffsetChooseThePartOfThePictureShown) {
+    struct Case {
+        const char* name;
+        eng::Vec2 scale, offset;
+        eng::Color low, high; // at the quad's lower and upper quarter
+    };
+    const Case cases[] = {
+        {"the lower half", {1, 0.5f}, {0, 0}, kRed, kRed},
+        {"scrolled down by a half: the other colour", {1, 0.5f}, {0, -0.5f}, kBlue, kBlue},
+        {"scrolled by a whole picture: as unscrolled", {1, 1}, {0, 3}, kRed, kBlue},
+        {"twice over, scrolled by a quarter of the quad", {1, 2}, {0, 0.5f}, kBlue, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::MeshRenderer* mesh = quad(uiRoot(), {0, 0}, {200, 400}); // window x 130..230, y 220..420
+        mesh->material().mainTexture = twoColours();
+        mesh->material().mainTextureScale = c.scale;
+        mesh->material().mainTextureOffset = c.offset;
+        draw();
+        expectPixel(180, 400, c.low, "low");
+        expectPixel(180, 240, c.high, "high");
+        mesh->object().setActive(false);
+    }
+}
+
+TEST_F(MeshDrawTest, WithoutAPictureItIsFlatInItsColour) {
+    eng::MeshRenderer* mesh = quad(uiRoot(), {200, -300}, {100, 100}); // window x 255..305, y 445..495
+    mesh->material().color = {0.2f, 0.8f, 0.4f, 1};
+    draw();
+    expectPixel(280, 470, {0.2f, 0.8f, 0.4f, 1}, "the quad");
+    mesh->object().setActive(false);
+    draw();
+    expectPixel(280, 470, kBlack, "hidden");
+}
+
+// It covers its own panel's widgets and lies under every panel of higher depth, and a clipping panel
+// cuts it as it cuts widgets.
+TEST_F(MeshDrawTest, ItDrawsBetweenItsPanelAndHigherPanelsAndInsideItsClip) {
+    eng::Object* root = uiRoot();
+    ui::Panel* own = ui::Builder::panel(root, "Own", 1);
+    ui::Panel* above = ui::Builder::panel(root, "Above", 2);
+    ui::Builder::sprite(&own->object(), "Under", "under", {0, 0}, {400, 400}, 50); // window x 80..280
+    eng::MeshRenderer* mesh = quad(&own->object(), {0, 0}, {200, 200});            // window x 130..230
+    mesh->material().color = {0, 1, 0, 1};
+    ui::Builder::sprite(&above->object(), "Cover", "cover", {100, 0}, {200, 200}, 0); // window x 180..280
+    ui::ScrollView* clip = ui::Builder::scrollView(root, "Clip", {-300, -400, 100, 100}, 3);
+    eng::MeshRenderer* cut = quad(&clip->object(), {-300, -400}, {300, 100}); // clip: window x 5..55
+    cut->material().color = {1, 1, 0, 1};
+    draw();
+    expectPixel(150, 320, {0, 1, 0, 1}, "over its own panel's sprite");
+    expectPixel(210, 320, eng::SpritePalette::colorOf("cover"), "under the higher panel's sprite");
+    expectPixel(100, 320, eng::SpritePalette::colorOf("under"), "its panel's sprite beside it");
+    expectPixel(30, 520, {1, 1, 0, 1}, "inside the clip region");
+    expectPixel(70, 520, kBlack, "outside the clip region");
+}
+
+// Widgets of panels of one depth interleave by their own depth; a mesh still waits for the last widget
+// of its own panel.
+TEST_F(MeshDrawTest, ItWaitsForItsPanelsLastWidgetWhenPanelsOfOneDepthInterleave) {
+    eng::Object* root = uiRoot();
+    ui::Panel* own = ui::Builder::panel(root, "Own", 1);
+    ui::Panel* beside = ui::Builder::panel(root, "Beside", 1);
+    ui::Builder::sprite(&own->object(), "Back", "back", {0, 0}, {400, 400}, 0);
+    ui::Builder::sprite(&beside->object(), "Elsewhere", "elsewhere", {300, 500}, {50, 50}, 1);
+    ui::Builder::sprite(&own->object(), "Gauge", "gauge", {0, 0}, {300, 300}, 2); // window x 105..255
+    eng::MeshRenderer* mesh = quad(&own->object(), {0, 0}, {200, 200});             // window x 130..230
+    mesh->material().color = {0, 1, 0, 1};
+    draw();
+    expectPixel(180, 320, {0, 1, 0, 1}, "over its panel's top widget");
+    expectPixel(115, 320, eng::SpritePalette::colorOf("gauge"), "the gauge beside it");
+}
