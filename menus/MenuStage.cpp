@@ -1,12 +1,9 @@
 #include "menus/MenuStage.h"
 
-#include "actions/CCCallFunc.h"
 #include "actions/CCEaseBack.h"
 #include "actions/CCEaseRateAction.h"
 #include "actions/CCMoveTo.h"
 #include "actions/CCRotateTo.h"
-#include "actions/CCSequence.h"
-#include "actions/CocosAction.h"
 #include "core/CONST.h"
 #include "core/GameRules.h"
 #include "core/GameSystem.h"
@@ -358,10 +355,7 @@ void MenuStage::stageItemMoveIn(const RowList& rows, eng::Vec3 origin, const std
     plate->setActive(true);
     if (ui::Label* label = titleLabel.get()) label->setText(titleText(&rows == &parentStageItemList));
     plate->transform().setLocalPosition(titleItemOrigin + eng::Vec3(SLIDE_DISTANCE, 0, 0));
-    CocosAction::RunAction(
-        plate,
-        CCSequence::create({CCEaseBackOut::create(CCMoveTo::create(kTitleItemMoveTime, titleItemOrigin)),
-                            CCCallFunc::create(&object(), next)}));
+    runThen(plate, CCEaseBackOut::create(CCMoveTo::create(kTitleItemMoveTime, titleItemOrigin)), next);
 }
 
 // The rows slide out to the left and the title plate to the right; the callback follows the plate.
@@ -390,10 +384,8 @@ void MenuStage::listExit(const char* gearOut, const std::string& next) {
         object().sendMessage(gearOut, next);
         return;
     }
-    CocosAction::RunAction(
-        gear, CCSequence::create(
-                  {CCEaseOut::create(CCRotateTo::create(kGearTurnTime, 0, 0, kGearOutAngle), kEaseRate),
-                   CCCallFunc::create(&object(), gearOut, next)}));
+    runThen(gear, CCEaseOut::create(CCRotateTo::create(kGearTurnTime, 0, 0, kGearOutAngle), kEaseRate),
+            gearOut, next);
 }
 
 void MenuStage::onParentGearOut(std::string next) { stageItemMoveOut(parentStageItemList, next); }

@@ -1,10 +1,8 @@
 // The booster page of stage select: opened by a child stage, it sells the eight boosters for the coming
 // stage and starts it.
 #include "actions/CCActionWidget.h"
-#include "actions/CCCallFunc.h"
 #include "actions/CCEaseBack.h"
 #include "actions/CCScaleTo.h"
-#include "actions/CCSequence.h"
 #include "actions/CCSpawn.h"
 #include "actions/CocosAction.h"
 #include "core/CONST.h"
@@ -18,8 +16,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
-#include "menus/MenuStage.h"
 #include "gameplay/GuidesInfo.h"
+#include "menus/MenuStage.h"
 #include "toolkit/GAudio.h"
 
 #include <algorithm>
@@ -69,8 +67,7 @@ void MenuStage::openItemPage() {
     std::vector<std::shared_ptr<CCFiniteTimeAction>> together{
         CCEaseBackOut::create(CCScaleTo::create(kPageTime, 1))};
     if (dim) together.push_back(CCActionWidget::FadeWidget(kPageTime, dim, 0, kDimAlpha));
-    CocosAction::RunAction(body, CCSequence::create({CCSpawn::create(together),
-                                                     CCCallFunc::create(&object(), "onItemPageOpened")}));
+    runThen(body, CCSpawn::create(together), "onItemPageOpened");
 }
 
 void MenuStage::onItemPageOpened() {
@@ -88,8 +85,7 @@ void MenuStage::closeItemPage() {
         CCEaseBackIn::create(CCScaleTo::create(kPageTime, 0))};
     if (ui::Widget* dim = itemBackgroundWidget.get())
         together.push_back(CCActionWidget::FadeWidget(kPageTime, dim, kDimAlpha, 0));
-    CocosAction::RunAction(body, CCSequence::create({CCSpawn::create(together),
-                                                     CCCallFunc::create(&object(), "onItemPageClosed")}));
+    runThen(body, CCSpawn::create(together), "onItemPageClosed");
 }
 
 void MenuStage::onItemPageClosed() {
