@@ -39,6 +39,8 @@ void MenuMission::bindMethods(eng::ClassInfo& c) {
     c.bind("onMainItemClicked", &MenuMission::onMainItemClicked);
     c.bind("mainItemMoveIn", &MenuMission::mainItemMoveIn);
     c.bind("onMainItemMoveIn", &MenuMission::onMainItemMoveIn);
+    c.bind("onMainItemMoveOut", &MenuMission::onMainItemMoveOut);
+    c.bind("pageItemOut", &MenuMission::pageItemOut);
     c.bind("onDailyInfoReceive", &MenuMission::onDailyInfoReceive);
     c.bind("onAchieveInfoReceive", &MenuMission::onAchieveInfoReceive);
     c.bind("onMoreGameDelay", &MenuMission::onMoreGameDelay);
@@ -166,16 +168,18 @@ void MenuMission::mainItemMoveIn() {
 
 void MenuMission::onMainItemMoveIn() { animateState = STATE_MAIN; }
 
-// The title-out form is kept for a caller that leaves the menu from its main page in one go.
+// The title-out form, for leaving the menu from its main page in one go: the entries out, then the
+// main page hidden and the title out, then `next`. The menu itself never asks for it.
 void MenuMission::mainItemMoveOut(bool isTitleMoveOut, const std::string& next) {
-    if (!isTitleMoveOut) {
+    if (isTitleMoveOut)
+        itemMoveOut(mainItems(), ITEM_MOVE_TIME, NO_ITEM_CAP, false, "onMainItemMoveOut", next);
+    else
         itemMoveOut(mainItems(), ITEM_MOVE_TIME, NO_ITEM_CAP, false, next, {});
-        return;
-    }
-    itemMoveOut(mainItems(), ITEM_MOVE_TIME, NO_ITEM_CAP, false, "", {});
-    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "", {});
+}
+
+void MenuMission::onMainItemMoveOut(const std::string& next) {
     setActive(mainPageObj, false);
-    CocosAction::RunAction(&object(), CCCallFunc::create(&object(), next));
+    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), next, {});
 }
 
 // ---- the entries ----

@@ -54,6 +54,7 @@ public:
     // ---- steps reached by name ----
     void mainItemMoveIn();
     void mainItemMoveOut(bool isTitleMoveOut, const std::string& next);
+    void onMainItemMoveOut(const std::string& next);
     void pageItemOut(const std::string& next);
     void onMainItemMoveIn();
     void onDailyInfoReceive(bool success);

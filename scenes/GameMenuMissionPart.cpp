@@ -21,9 +21,9 @@ namespace {
 
 const eng::Color kWhite{1, 1, 1, 1};
 const eng::Color kInk{0.22f, 0.14f, 0.1f, 1};
-constexpr float kTitleY = 445;
+constexpr float kTitleY = 385; // under the header's settings button
 // The lists fill the screen between the title bar and the hub's bottom bar.
-constexpr float kListTop = 385;
+constexpr float kListTop = 325;
 constexpr float kListBottom = -505;
 constexpr float kListWidth = 700;
 constexpr eng::Vec2 kRowSize{660, 150};
@@ -78,9 +78,9 @@ eng::Object* entry(eng::Object* page, std::string name, float y, eng::Ref<ui::La
 void mainPage(MenuMission& menu, eng::Object* o) {
     eng::Object* page = node(o, "MainPage", {0, 0});
     menu.mainPageObj = page;
-    menu.dailyItemObj = entry(page, "Daily", 240, menu.dailyItemNameLabel);
-    menu.achieveItemObj = entry(page, "Achieve", 30, menu.achieveItemNameLabel);
-    menu.moreGameItemObj = entry(page, "MoreGame", -180, menu.moreGameItemNameLabel);
+    menu.dailyItemObj = entry(page, "Daily", 200, menu.dailyItemNameLabel);
+    menu.achieveItemObj = entry(page, "Achieve", -10, menu.achieveItemNameLabel);
+    menu.moreGameItemObj = entry(page, "MoreGame", -220, menu.moreGameItemNameLabel);
     eng::Object* badge = sprite(menu.dailyItemObj.get(), "Badge", "menu_badge", {230, 60}, {90, 44}, BADGE);
     menu.dailyNumberObj = badge;
     menu.dailyNumberLabel =

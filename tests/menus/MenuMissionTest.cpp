@@ -10,6 +10,9 @@
 #include "engine/net/FakeTransport.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 #include "menus/StructProgressItem.h"
 #include "tests/menus/GameMenuFixture.h"
 #include "tests/support/PopupDriver.h"
@@ -90,9 +93,54 @@ protected:
     TestSubMenu* shop = nullptr;
 };
 
+// The slot as the scene builds it: waiting inactive under the hub, each list clipped between the
+// header and the bar, with a template row of its kind.
+TEST_F(MenuMissionTest, TheSceneBuildsBothListsBetweenTheHeaderAndTheBar) {
+    load();
+    menu = dynamic_cast<MenuMission*>(hub->menuMission.get());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(&menu->object(), hub->object().find("MenuMission"));
+    EXPECT_FALSE(menu->object().activeSelf());
+    const auto* header = hub->object().find("Header/HeaderBack");
+    const auto* bar = hub->object().find("Bar/BarBack");
+    ASSERT_TRUE(header && bar);
+    const float headerBottom = header->getComponent<ui::Widget>()->worldCorners()[0].y;
+    const float barTop = bar->getComponent<ui::Widget>()->worldCorners()[1].y;
+    // The header's settings button hangs below the header: the back button stays clear of it.
+    const float settingsBottom = hub->btnMenuSettingObj->getComponent<ui::Widget>()->worldCorners()[0].y;
+    EXPECT_LT(menu->btnBackObj->getComponent<ui::Widget>()->worldCorners()[1].y, settingsBottom);
+    const struct {
+        eng::Ref<WidgetScrollView> MenuMission::*list;
+        StructProgressItem::Type type;
+        bool stars, firstDiamond;
+    } cases[] = {
+        {&MenuMission::dailyScrollView, StructProgressItem::Type::Mission, false, false},
+        {&MenuMission::achieveScrollView, StructProgressItem::Type::Achieve, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const WidgetScrollView& list = *(menu->*c.list);
+        const ui::Panel* clip = list.scrollView->object().getComponent<ui::Panel>();
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NE(clip->clipping(), ui::Panel::Clipping::None);
+        const auto area = list.scrollViewAnchorWidget->worldCorners();
+        EXPECT_LE(area[1].y, headerBottom + 0.01f);
+        EXPECT_GE(area[0].y, barTop - 0.01f);
+        ASSERT_TRUE(list.startPositionObj);
+        auto* row = dynamic_cast<StructProgressItem*>(list.prototypeItem.get());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->itemType, c.type);
+        EXPECT_EQ(static_cast<bool>(row->star01Obj), c.stars);
+        EXPECT_EQ(static_cast<bool>(row->nameLabel), c.stars);
+        EXPECT_EQ(static_cast<bool>(row->diamondIcon01Obj), c.firstDiamond);
+        EXPECT_TRUE(row->coinIcon01Obj && row->diamondIcon02Obj);
+    }
+}
+
 TEST_F(MenuMissionTest, TheMainPageComesInWithItsEntriesNamesAndBadge) {
     newMission = true;
     open();
+    EXPECT_EQ(top(), "MenuMission") << "the hub's mission button opened it";
     EXPECT_TRUE(shown(menu->mainPageObj));
     EXPECT_FALSE(shown(menu->dailyPageObj));
     EXPECT_FALSE(shown(menu->achievePageObj));
@@ -121,6 +169,11 @@ TEST_F(MenuMissionTest, TheDailyPageAsksEachTimeAndShowsTheAnswersRows) {
     StructProgressItem* row = firstRow(menu->dailyScrollView);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->progressLabel->text(), "3/5");
+    // The rows' colliders do not overlap: a tap reaches the row under the finger.
+    const auto rows = menu->dailyScrollView->getVisualItems();
+    ASSERT_GE(rows.size(), 2u);
+    const eng::Rect upper = rows[0]->getItemRange(), lower = rows[1]->getItemRange();
+    EXPECT_LE(lower.y + lower.height, upper.y + 0.01f);
     // The rows have slid in to the list's own column.
     EXPECT_NEAR(row->object().transform().localPosition().x, menu->dailyScrollView->getStartLocalOrigin().x,
                 0.01f);
@@ -311,10 +364,14 @@ TEST_F(MenuMissionTest, EachInputInEachState) {
         }
         const auto settled = [&] {
             switch (c.after) {
-            case After::Same: return true;
-            case After::Main: return menu->state() == MenuMission::STATE_MAIN;
-            case After::Hub: return top() == "hub" && !menu->object().activeSelf();
-            case After::Shop: return top() == "MenuShopTest" && !menu->object().activeSelf();
+            case After::Same:
+                return true;
+            case After::Main:
+                return menu->state() == MenuMission::STATE_MAIN;
+            case After::Hub:
+                return top() == "hub" && !menu->object().activeSelf();
+            case After::Shop:
+                return top() == "MenuShopTest" && !menu->object().activeSelf();
             }
             return false;
         };
