@@ -1,8 +1,6 @@
 #include "menus/MenuMission.h"
 
 #include "actions/CCCallFunc.h"
-#include "actions/CCDelayTime.h"
-#include "actions/CCSequence.h"
 #include "actions/CocosAction.h"
 #include "core/CONST.h"
 #include "core/GameSystem.h"
@@ -193,9 +191,7 @@ void MenuMission::onMainItemClicked(eng::Object* btnObj) {
     } else if (btnObj == achieveItemObj.get()) {
         Networking::QueryAchieveInfo(&object(), "onAchieveInfoReceive");
     } else {
-        CocosAction::RunAction(&object(),
-                               CCSequence::create({CCDelayTime::create(MORE_GAME_LOCK_TIME),
-                                                   CCCallFunc::create(&object(), "onMoreGameDelay")}));
+        invoke("onMoreGameDelay", MORE_GAME_LOCK_TIME);
         Networking::ShowOfferWall();
     }
 }

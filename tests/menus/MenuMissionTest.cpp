@@ -234,9 +234,7 @@ TEST_F(MenuMissionTest, MoreGamesOpensTheOfferWallOnceAndTakesNoInputForOneSecon
         frame();
         ++frames;
     }
-    // Not a frame before the second is up, and at most the action system's first tick and rounding after.
-    EXPECT_GE(frames, 60);
-    EXPECT_LE(frames, 63);
+    EXPECT_EQ(frames, 60) << "locked for exactly a second of 1/60 s frames after the click's";
     EXPECT_EQ(menu->state(), MenuMission::STATE_MAIN);
     EXPECT_TRUE(shown(menu->mainPageObj));
 }
