@@ -44,6 +44,7 @@ int tierCount(const ProgressItemData& data) { return static_cast<int>(data.amoun
 void StructProgressItem::visitFields(eng::FieldVisitor& v) {
     Super::visitFields(v);
     constexpr auto R = eng::FieldVisitor::Required;
+    v("itemType", itemType);
     v("btnObj", btnObj, R);
     v("progressBarObj", progressBarObj, R);
     v("completeObj", completeObj, R);

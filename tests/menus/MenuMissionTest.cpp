@@ -112,10 +112,10 @@ TEST_F(MenuMissionTest, TheSceneBuildsBothListsBetweenTheHeaderAndTheBar) {
     const struct {
         eng::Ref<WidgetScrollView> MenuMission::*list;
         StructProgressItem::Type type;
-        bool stars, firstDiamond;
+        bool starsAndName;
     } cases[] = {
-        {&MenuMission::dailyScrollView, StructProgressItem::Type::Mission, false, false},
-        {&MenuMission::achieveScrollView, StructProgressItem::Type::Achieve, true, true},
+        {&MenuMission::dailyScrollView, StructProgressItem::Type::Mission, false},
+        {&MenuMission::achieveScrollView, StructProgressItem::Type::Achieve, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -130,10 +130,9 @@ TEST_F(MenuMissionTest, TheSceneBuildsBothListsBetweenTheHeaderAndTheBar) {
         auto* row = dynamic_cast<StructProgressItem*>(list.prototypeItem.get());
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->itemType, c.type);
-        EXPECT_EQ(static_cast<bool>(row->star01Obj), c.stars);
-        EXPECT_EQ(static_cast<bool>(row->nameLabel), c.stars);
-        EXPECT_EQ(static_cast<bool>(row->diamondIcon01Obj), c.firstDiamond);
-        EXPECT_TRUE(row->coinIcon01Obj && row->diamondIcon02Obj);
+        EXPECT_EQ(static_cast<bool>(row->star01Obj), c.starsAndName);
+        EXPECT_EQ(static_cast<bool>(row->nameLabel), c.starsAndName);
+        EXPECT_TRUE(row->coinIcon01Obj && row->diamondIcon01Obj && row->diamondIcon02Obj);
     }
 }
 
@@ -169,9 +168,14 @@ TEST_F(MenuMissionTest, TheDailyPageAsksEachTimeAndShowsTheAnswersRows) {
     StructProgressItem* row = firstRow(menu->dailyScrollView);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->progressLabel->text(), "3/5");
-    // The rows' colliders do not overlap: a tap reaches the row under the finger.
+    // A row cloned from the template is a mission row too: the one done shows its complete mark.
     const auto rows = menu->dailyScrollView->getVisualItems();
     ASSERT_GE(rows.size(), 2u);
+    const auto& done = dynamic_cast<StructProgressItem&>(*rows[1]);
+    EXPECT_EQ(done.itemType, StructProgressItem::Type::Mission);
+    EXPECT_TRUE(shown(done.completeObj));
+    EXPECT_FALSE(shown(done.progressBarObj));
+    // The rows' colliders do not overlap: a tap reaches the row under the finger.
     const eng::Rect upper = rows[0]->getItemRange(), lower = rows[1]->getItemRange();
     EXPECT_LE(lower.y + lower.height, upper.y + 0.01f);
     // The rows have slid in to the list's own column.
@@ -212,6 +216,14 @@ TEST_F(MenuMissionTest, TheAchievementPageShowsItsRowsAndRefreshesNoHeader) {
     EXPECT_TRUE(shown(menu->achievePageObj));
     EXPECT_EQ(menu->titleLabel->text(), sys().getText(CONST::TEXT_MISSION_ACHIEVE));
     EXPECT_EQ(rowIds(menu->achieveScrollView), (std::vector<int>{7, 9}));
+    const auto rows = menu->achieveScrollView->getVisualItems();
+    ASSERT_GE(rows.size(), 2u);
+    const auto& working = dynamic_cast<StructProgressItem&>(*rows[0]);
+    const auto& done = dynamic_cast<StructProgressItem&>(*rows[1]);
+    EXPECT_EQ(working.progressLabel->text(), "20/50");
+    EXPECT_TRUE(shown(working.star01Obj) && !shown(working.star02Obj));
+    EXPECT_EQ(done.itemType, StructProgressItem::Type::Achieve);
+    EXPECT_TRUE(shown(done.completeObj));
     EXPECT_TRUE(hubBadge());
 }
 
