@@ -56,7 +56,7 @@ eng::Object* sprite(eng::Object* parent, std::string name, std::string spriteNam
 }
 
 void frame(MenuMission& menu, eng::Object* o) {
-    ui::Sprite* bg = ui::Builder::sprite(o, "Background", "mission_back", {0, -60}, {720, 1030}, BACK);
+    ui::Sprite* bg = ui::Builder::sprite(o, "Background", "mission_back", {0, 0}, {720, 1020}, BACK);
     ui::Builder::collider(*bg); // presses over the world stop here
     menu.bgSprite = bg;
     menu.titleBGObj = sprite(o, "TitleBG", "menu_title_back", {0, kTitleY}, {720, 110}, BODY);
@@ -88,11 +88,10 @@ void mainPage(MenuMission& menu, eng::Object* o) {
 }
 
 // The reward column: the coin or first diamond icon beside the first amount, the second diamond beside
-// the second amount.
-void rewards(StructProgressItem& row, eng::Object* o, bool firstDiamond) {
+// the second amount. Missions have it whole too: some pay diamonds only.
+void rewards(StructProgressItem& row, eng::Object* o) {
     row.coinIcon01Obj = sprite(o, "CoinIcon01", "menu_icon_coin", {200, 32}, kIconSize, ICON);
-    if (firstDiamond)
-        row.diamondIcon01Obj = sprite(o, "DiamondIcon01", "menu_icon_diamond", {200, 32}, kIconSize, ICON);
+    row.diamondIcon01Obj = sprite(o, "DiamondIcon01", "menu_icon_diamond", {200, 32}, kIconSize, ICON);
     row.diamondIcon02Obj = sprite(o, "DiamondIcon02", "menu_icon_diamond", {200, -32}, kIconSize, ICON);
     row.amount01Label = label(o, "Amount01Label", {275, 32}, {100, 44}, kInk, 28, ui::Label::Alignment::Left);
     row.amount02Label =
@@ -131,7 +130,7 @@ StructProgressItem* templateRow(eng::Object* content, ui::ScrollView& scroll, St
     row->progressSprite = fill;
     row->progressLabel = label(bar, "ProgressLabel", {0, 0}, {340, 30}, kWhite, 24);
     row->completeObj = sprite(o, "Complete", "mission_complete", {textX + 180, -45}, {200, 44}, ICON);
-    rewards(*row, o, achieve);
+    rewards(*row, o);
     return row;
 }
 

@@ -82,6 +82,8 @@ TEST_F(ProgressRowTest, ShowsStarsRewardAndProgressOfItsRecord) {
          false, false, "200", "", false, "20/50", true, 0.4f},
         {"diamonds only", Type::Achieve, record(20, 1, {10, 50, 100}, {0, 0, 0}, {1, 5, 9}), 1, false, true,
          false, "5", "", false, "20/50", true, 0.4f},
+        {"a mission paying diamonds only", Type::Mission, record(0, 0, {1}, {0}, {2}), 0, false, true, false,
+         "2", "", false, "0/1", false, 0},
         {"every tier done", Type::Achieve, record(100, 3, {10, 50, 100}, {100, 200, 300}, {1, 2, 3}), 3,
          false, false, false, "", "", true, "", false, 0},
         {"single tier done", Type::Achieve, record(10, 1, {10}, {100}, {0}), 1, false, false, false, "", "",
@@ -102,8 +104,8 @@ TEST_F(ProgressRowTest, ShowsStarsRewardAndProgressOfItsRecord) {
             EXPECT_EQ(shown(row->star01Obj), c.stars > 0);
             EXPECT_EQ(shown(row->star02Obj), c.stars > 1);
             EXPECT_EQ(shown(row->star03Obj), c.stars > 2);
-            EXPECT_EQ(shown(row->diamondIcon01Obj), c.diamond1);
         }
+        EXPECT_EQ(shown(row->diamondIcon01Obj), c.diamond1);
         EXPECT_EQ(shown(row->coinIcon01Obj), c.coin);
         EXPECT_EQ(shown(row->diamondIcon02Obj), c.diamond2);
         EXPECT_EQ(textOf(row->amount01Label), c.amount1);
