@@ -296,6 +296,17 @@ TEST_F(MenuMissionTest, AFailedQueryReturnsToTheMainPageAndKeepsTheLastGoodLists
     }
 }
 
+// No missions today: the page still comes in empty and Back still leaves it.
+TEST_F(MenuMissionTest, AnEmptyListOpensAndClosesItsPage) {
+    open();
+    openDaily(R"({"info":{"remain_time":60,"missions":[]}})");
+    EXPECT_TRUE(shown(menu->dailyPageObj));
+    EXPECT_EQ(rowIds(menu->dailyScrollView), std::vector<int>{});
+    backToMain();
+    EXPECT_TRUE(shown(menu->mainPageObj));
+    EXPECT_FALSE(shown(menu->dailyPageObj));
+}
+
 TEST_F(MenuMissionTest, ATapOnARowDoesNothing) {
     open();
     openDaily(kTwoMissions);
