@@ -5,6 +5,7 @@
 #include "core/CONST.h"
 #include "core/GameSystem.h"
 #include "core/Networking.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/ui/ClickListener.h"
@@ -184,6 +185,10 @@ void MenuMission::onMainItemMoveOut(const std::string& next) {
 
 void MenuMission::onMainItemClicked(eng::Object* btnObj) {
     if (animateState != STATE_MAIN || !btnObj) return;
+    if (btnObj != dailyItemObj.get() && btnObj != achieveItemObj.get() && btnObj != moreGameItemObj.get()) {
+        eng::Log::write("MenuMission: " + btnObj->name() + " is not one of its entries");
+        return;
+    }
     GAudio::playSFX(CONST::SFX_BTN_WEAK);
     animateState = STATE_ANIMATING;
     if (btnObj == dailyItemObj.get()) {
