@@ -272,7 +272,8 @@ void GameMenu::onStageRecoedReceive(bool success) {
         isWorldAnimating = false;
         return;
     }
-    // Stage select is entered from the world (its TYPE_FROM_WORLD).
+    // Entered from the world (stage select's TYPE_FROM_WORLD, 0): by name, so that the hub needs only the
+    // sub-menu base of whatever fills the slot.
     stage->object().sendMessage("setMenuType", 0);
     Next(stage, false);
     invoke("onDelaySetWorldAnimating", kUnlockDelay);
