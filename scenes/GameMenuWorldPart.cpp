@@ -63,22 +63,24 @@ eng::Object* worldCamera(ui::UIRoot& root) {
 void modeButtons(eng::Object* world, MenuWorld& w) {
     w.btnStageObj = button(world, "BtnStage", "world_btn_stage", {0, 330}, {420, 150});
     w.stageModeLabel = caption(w.btnStageObj.get(), "Label", {0, 0}, {400, 60});
-    w.btnChallengeObj = button(world, "BtnChallenge", "world_btn_challenge", {-165, 140}, {300, 150});
-    w.chellangeModeLabel = caption(w.btnChallengeObj.get(), "Label", {0, 0}, {280, 60});
-    w.btnTimeObj = button(world, "BtnTime", "world_btn_time", {165, 140}, {300, 150});
-    w.timeModeLabel = caption(w.btnTimeObj.get(), "Label", {0, 0}, {280, 60});
-    w.btnSurvivalObj = button(world, "BtnSurvival", "world_btn_survival", {165, -60}, {300, 150});
-    w.survivalModeLabel = caption(w.btnSurvivalObj.get(), "Label", {0, 0}, {280, 60});
+    constexpr eng::Vec2 kSize{250, 150};
+    w.btnChallengeObj = button(world, "BtnChallenge", "world_btn_challenge", {-140, 140}, kSize);
+    w.chellangeModeLabel = caption(w.btnChallengeObj.get(), "Label", {0, 0}, {230, 60});
+    w.btnTimeObj = button(world, "BtnTime", "world_btn_time", {140, 140}, kSize);
+    w.timeModeLabel = caption(w.btnTimeObj.get(), "Label", {0, 0}, {230, 60});
+    w.btnSurvivalObj = button(world, "BtnSurvival", "world_btn_survival", {140, -60}, kSize);
+    w.survivalModeLabel = caption(w.btnSurvivalObj.get(), "Label", {0, 0}, {230, 60});
 
-    eng::Object* syla = button(world, "BtnSyla", "world_btn_syla", {-165, -60}, {300, 150});
+    eng::Object* syla = button(world, "BtnSyla", "world_btn_syla", {-140, -60}, kSize);
     w.btnBattleObj = syla;
-    ui::Sprite* locked = ui::Builder::sprite(syla, "Lock", "world_syla_lock", {0, 0}, {300, 150}, FACE);
+    ui::Sprite* locked = ui::Builder::sprite(syla, "Lock", "world_syla_lock", {0, 0}, kSize, FACE);
     w.sylaLockObj = &locked->object();
-    w.sylaLockLabel = caption(w.sylaLockObj.get(), "Label", {0, 0}, {280, 60});
-    ui::Sprite* unlocked = ui::Builder::sprite(syla, "Unlock", "world_syla_unlock", {0, 0}, {300, 150}, FACE);
+    w.sylaLockLabel = caption(w.sylaLockObj.get(), "Label", {0, 0}, {230, 60});
+    ui::Sprite* unlocked = ui::Builder::sprite(syla, "Unlock", "world_syla_unlock", {0, 0}, kSize, FACE);
     w.sylaUnlockObj = &unlocked->object();
-    w.sylaUnlockLabel = caption(w.sylaUnlockObj.get(), "Label", {0, 0}, {280, 60});
-    ui::Sprite* badge = ui::Builder::sprite(syla, "Badge", "menu_badge", {120, 60}, {90, 40}, BADGE);
+    w.sylaUnlockLabel = caption(w.sylaUnlockObj.get(), "Label", {0, 0}, {230, 60});
+    w.sylaUnlockObj->setActive(false); // the world's refresh picks the face
+    ui::Sprite* badge = ui::Builder::sprite(syla, "Badge", "menu_badge", {100, 60}, {90, 40}, BADGE);
     w.sylaNumberLabel = caption(&badge->object(), "BadgeLabel", {0, 0}, {86, 36}, BADGE_TEXT);
 }
 
