@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/PrefStore.h"
-#include "play/GamePlay.h"
+#include "gameplay/GamePlay.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

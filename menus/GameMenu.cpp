@@ -19,8 +19,8 @@
 #include "menus/MenuBehaviour.h"
 #include "menus/MenuSetting.h"
 #include "menus/MenuWorld.h"
-#include "play/PopupModeInfo.h"
-#include "play/GuidesInfo.h"
+#include "gameplay/PopupModeInfo.h"
+#include "gameplay/GuidesInfo.h"
 #include "toolkit/GAudio.h"
 
 #include <algorithm>

@@ -27,7 +27,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
 #include "menus/GameMenu.h"
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 #include "sdk/Tamberlyn2.h"
 #include "toolkit/GAudio.h"
 

@@ -7,7 +7,7 @@
 #include "menus/GameMenu.h"
 #include "menus/MenuWorld.h"
 #include "scenes/GameMenuParts.h"
-#include "play/PopupModeInfo.h"
+#include "gameplay/PopupModeInfo.h"
 #include "scenes/PopupModeInfoBuilder.h"
 
 #include <cmath>

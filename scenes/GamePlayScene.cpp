@@ -7,8 +7,8 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "menus/MenuSetting.h"
-#include "play/GamePlay.h"
-#include "play/QuestionItem.h"
+#include "gameplay/GamePlay.h"
+#include "gameplay/QuestionItem.h"
 #include "scenes/GuidesInfoBuilder.h"
 #include "scenes/MenuSettingBuilder.h"
 

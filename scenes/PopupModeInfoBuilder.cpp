@@ -1,7 +1,7 @@
 #include "scenes/PopupModeInfoBuilder.h"
 
 #include "engine/ui/Builder.h"
-#include "play/PopupModeInfo.h"
+#include "gameplay/PopupModeInfo.h"
 
 #include <string>
 

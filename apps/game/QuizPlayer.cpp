@@ -4,8 +4,8 @@
 #include "core/CONST.h"
 #include "core/GameSystem.h"
 #include "engine/ui/Label.h"
-#include "play/GamePlay.h"
-#include "play/QuestionItem.h"
+#include "gameplay/GamePlay.h"
+#include "gameplay/QuestionItem.h"
 
 #include <charconv>
 #include <cmath>

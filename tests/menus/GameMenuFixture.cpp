@@ -5,7 +5,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Builder.h"
 #include "menus/MenuWorld.h"
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 #include "scenes/GameMenuScene.h"
 #include "tests/support/EngineFixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweener.h"
-#include "play/GamePlay.h"
+#include "gameplay/GamePlay.h"
 #include "tests/support/EngineFixture.h"
 
 #include <cmath>

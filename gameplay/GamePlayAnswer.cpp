@@ -21,7 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweener.h"
 #include "menus/MenuSetting.h"
-#include "play/GamePlay.h"
+#include "gameplay/GamePlay.h"
 #include "sdk/Tamberlyn2.h"
 #include "toolkit/GAudio.h"
 

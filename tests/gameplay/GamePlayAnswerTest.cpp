@@ -3,7 +3,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweener.h"
-#include "tests/play/QuizScene.h"
+#include "tests/gameplay/QuizScene.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // player tallied itself.
 #include "apps/game/QuizPlayer.h"
 #include "core/GameLoading.h"
-#include "tests/play/QuizScene.h"
+#include "tests/gameplay/QuizScene.h"
 
 namespace quiz::test {
 namespace {

@@ -1,7 +1,7 @@
 // The quiz's set-up and countdown: the mode settings, the ring of rows, the palettes, the clock and the
 // start animation that unlocks input.
 #include "engine/ui/Label.h"
-#include "tests/play/QuizScene.h"
+#include "tests/gameplay/QuizScene.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The quiz screen: its set-up, the start animation and the settings dialog during play.
-#include "play/GamePlay.h"
+#include "gameplay/GamePlay.h"
 
 #include "actions/CCActionWidget.h"
 #include "actions/CCCallFunc.h"
@@ -21,7 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweener.h"
 #include "menus/MenuSetting.h"
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 #include "toolkit/GAudio.h"
 
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "play/QuestionItem.h"
+#include "gameplay/QuestionItem.h"
 
 #include "actions/CCActionWidget.h"
 #include "actions/CCCallFunc.h"

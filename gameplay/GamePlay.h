@@ -8,7 +8,7 @@
 #include "actions/CCActionInterval.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "play/QuestionItem.h"
+#include "gameplay/QuestionItem.h"
 #include "toolkit/GLevel.h"
 
 #include <memory>

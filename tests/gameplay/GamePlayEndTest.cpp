@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "menus/MenuSetting.h"
-#include "tests/play/QuizScene.h"
+#include "tests/gameplay/QuizScene.h"
 
 #include <clocale>
 #include <locale>

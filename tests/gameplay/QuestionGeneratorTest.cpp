@@ -2,8 +2,8 @@
 // draws in each mode and with each operator, the boosters, and what wrong results look like.
 #include "core/CONST.h"
 #include "engine/core/Random.h"
-#include "play/QuestionItem.h"
-#include "tests/play/PlayFixture.h"
+#include "gameplay/QuestionItem.h"
+#include "tests/gameplay/PlayFixture.h"
 
 #include <cstdlib>
 #include <set>

@@ -5,8 +5,8 @@
 #include "core/CONST.h"
 #include "engine/json/Json.h"
 #include "engine/prefs/PrefStore.h"
-#include "play/GamePlay.h"
-#include "tests/play/PlayFixture.h"
+#include "gameplay/GamePlay.h"
+#include "tests/gameplay/PlayFixture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UiPointer.h"
 

@@ -1,4 +1,4 @@
-#include "play/PopupModeInfo.h"
+#include "gameplay/PopupModeInfo.h"
 
 #include "actions/CCActionWidget.h"
 #include "actions/CCCallFunc.h"

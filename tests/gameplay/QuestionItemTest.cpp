@@ -1,10 +1,10 @@
 // The equation row: what its five labels read, its delayed fade-in, the strike-through of a wrong answer,
 // the burst of a right bonus row and the recolouring from a palette.
-#include "play/QuestionItem.h"
+#include "gameplay/QuestionItem.h"
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Builder.h"
-#include "tests/play/PlayFixture.h"
+#include "tests/gameplay/PlayFixture.h"
 
 namespace quiz::test {
 namespace {
