@@ -80,8 +80,9 @@ void modeButtons(eng::Object* world, MenuWorld& w) {
     w.sylaUnlockObj = &unlocked->object();
     w.sylaUnlockLabel = caption(w.sylaUnlockObj.get(), "Label", {0, 0}, {230, 60});
     w.sylaUnlockObj->setActive(false); // the world's refresh picks the face
-    ui::Sprite* badge = ui::Builder::sprite(syla, "Badge", "menu_badge", {100, 60}, {90, 40}, BADGE);
-    w.sylaNumberLabel = caption(&badge->object(), "BadgeLabel", {0, 0}, {86, 36}, BADGE_TEXT);
+    // The badge's label carries its back, so that hiding the label hides the whole badge.
+    w.sylaNumberLabel = caption(syla, "Badge", {100, 60}, {86, 36}, BADGE_TEXT);
+    ui::Builder::sprite(&w.sylaNumberLabel->object(), "BadgeBack", "menu_badge", {0, 0}, {90, 40}, BADGE);
 }
 
 // A shutter hinged at a screen edge: its object sits on the hinge, its leaf reaches inward.

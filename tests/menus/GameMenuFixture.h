@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GameSystem.h"
+#include "engine/platform/Platform.h"
 #include "menus/GameMenu.h"
 #include "tests/menus/TestSubMenu.h"
 #include "tests/support/ScriptedServer.h"
@@ -45,6 +46,7 @@ protected:
     GameMenu* hub = nullptr;
     std::vector<std::string> journal;
     bool guidesDone = true;
+    eng::PlatformKind platform = eng::PlatformKind::Other; // of the next load (on Android the plug-in signs in)
 };
 
 } // namespace quiz::test
