@@ -84,6 +84,12 @@ Action rotateTo(float y) { return CCEaseBackOut::create(CCRotateTo::create(kShut
 
 Action easeOut(std::shared_ptr<CCActionInterval> inner) { return CCEaseOut::create(std::move(inner), kEaseRate); }
 
+// A panel button's move: back to its origin on the way in, out by its slide on the way out.
+std::shared_ptr<CCActionInterval> panelMove(bool toOrigin, eng::Vec3 origin, eng::Vec3 slide) {
+    if (toOrigin) return CCMoveTo::create(kPanelMoveTime, origin);
+    return CCMoveBy::create(kPanelMoveTime, slide);
+}
+
 } // namespace
 
 void MenuWorld::bindMethods(eng::ClassInfo& c) {
@@ -424,15 +430,10 @@ void MenuWorld::potionsTo(bool origins) {
     for (const auto& [potion, origin] : potions) {
         eng::Object* o = potion->get();
         if (!o) continue;
-        std::shared_ptr<CCActionInterval> move = origins ? std::shared_ptr<CCActionInterval>(CCMoveTo::create(kPanelMoveTime, *origin))
-                              : CCMoveBy::create(kPanelMoveTime, kPotionSlide);
-        CocosAction::RunAction(o, easeOut(move));
+        CocosAction::RunAction(o, easeOut(panelMove(origins, *origin, kPotionSlide)));
     }
-    if (eng::Object* reward = btnSylaRewardObj.get()) {
-        std::shared_ptr<CCActionInterval> move = origins ? std::shared_ptr<CCActionInterval>(CCMoveTo::create(kPanelMoveTime, btnSylaRewardOrigin))
-                              : CCMoveBy::create(kPanelMoveTime, kRewardSlide);
-        CocosAction::RunAction(reward, easeOut(move));
-    }
+    if (eng::Object* reward = btnSylaRewardObj.get())
+        CocosAction::RunAction(reward, easeOut(panelMove(origins, btnSylaRewardOrigin, kRewardSlide)));
 }
 
 void MenuWorld::onSylaPrincessUIIn01() {
