@@ -424,10 +424,12 @@ void GameMenu::updateBackKey() {
 
 void GameMenu::onHomeAndroidBackClicked() {
     if (isWorldAnimating) return;
+    MenuPopup* popup = MenuPopup::Menu(); // without one (logged there) the hub must not stay locked
+    if (!popup) return;
     GAudio::playSFX(CONST::SFX_BTN_WEAK);
     isWorldAnimating = true;
     const GameSystem& s = sys();
-    MenuPopup::Menu()->open(s.getText(CONST::TEXT_EXIT_GAME),
+    popup->open(s.getText(CONST::TEXT_EXIT_GAME),
                             {s.getText(CONST::TEXT_BTN_YES), s.getText(CONST::TEXT_BTN_NO)}, &object(),
                             "onExitGame");
 }

@@ -2,7 +2,6 @@
 
 #include "core/Networking.h"
 #include "engine/native/FakePlugin.h"
-#include "engine/net/FakeTransport.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Builder.h"
 #include "menus/MenuWorld.h"
@@ -36,10 +35,8 @@ void GameMenuFixture::TearDown() {
 void GameMenuFixture::load(const std::function<void(GameMenu&)>& fill) {
     engine.reset();
     eng::EngineConfig config = headlessConfig(platform);
-    auto transport = std::make_shared<eng::FakeTransport>();
-    config.transport = transport;
     config.assetsDir = dir.string();
-    attach(transport);
+    serve(config);
     engine = std::make_unique<eng::Engine>(config);
     sounds = SoundRecorder::install(e());
     scriptLogin(json(R"({"uid":"u-1","level":3,"exp":0,"coin":120,"diamond":9,"heart":5})"));

@@ -2,6 +2,7 @@
 // scene's first, the header's two mesh renderers draw a quad with a material, and the sub-menu slots
 // wait inactive under the hub.
 #include "core/CONST.h"
+#include "core/GameLoading.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -86,6 +87,15 @@ TEST_F(GameMenuSceneTest, TheWorldDrawsInPerspectiveBehindTheFlatRoot) {
     for (const GuidesInfo::GuidesType type : {GuidesInfo::SylaMain, GuidesInfo::SylaPlay})
         EXPECT_TRUE(std::ranges::any_of(guides->guides, [&](const auto& g) { return g.type == type && g.rootWidget; }))
             << GuidesInfo::TypeName(type);
+}
+
+// Opened without a login (as here), the hub asks the loader for its own scene, which logs in first,
+// and does not start.
+TEST_F(GameMenuSceneTest, NotLoggedInTheHubHandsItsSceneToTheLoader) {
+    frame(); // the hub's first frame
+    EXPECT_EQ(GameLoading::Instance().nextScene, CONST::SCENE_MENU);
+    EXPECT_NE(GameLoading::Instance().loadState, GameLoading::STATE_NONE);
+    EXPECT_EQ(GLevel::Driver()->Current(), nullptr);
 }
 
 TEST_F(GameMenuSceneTest, TheHubIsReachableOnlyWhileItsSceneIsLoaded) {
