@@ -1,4 +1,4 @@
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 
 #include "actions/CCActionWidget.h"
 #include "actions/CCCallFunc.h"

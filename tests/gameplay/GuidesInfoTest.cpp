@@ -1,7 +1,7 @@
 // Tutorial guides through the overlays' sub-builder: the answers that come at once, the timed show
 // (fade in, press ignored before 2 s, fade out, done flag, one callback) and the checks that mark
 // guides done from the account.
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 
 #include "core/GameSystem.h"
 #include "engine/prefs/PrefStore.h"
