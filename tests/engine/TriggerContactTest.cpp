@@ -138,6 +138,14 @@ TEST_F(TriggerContactTest, TimelinesOfContactsGiveEachSideItsHooksInOrder) {
              t.sphere("Ball", Vec3(0));
          },
          {nothing, nothing}, {}},
+        {"a trigger taken out from under a UI root",
+         [](Scene& t) {
+             eng::Object* root = t.e.createObject("UI Root");
+             root->addComponent<ui::UIRoot>();
+             t.box("Zone", Vec3(0), true, root);
+             t.sphere("Ball", Vec3(0));
+         },
+         {nothing, [](Scene& t) { t.find("Zone")->setParent(nullptr, true); }}, enter},
         {"a handler that destroys the other object",
          [](Scene& t) {
              t.box("Zone", Vec3(0))->object().getComponent<Listener>()->onEnter =
