@@ -49,7 +49,7 @@ float clamp01(float v);
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta); // the target itself once within maxDelta
 bool approximately(Vec3 a, Vec3 b);                          // |a - b|^2 below 1e-10
 Vec3 normalizeOrZero(Vec3 v);                                // zero for a length at most 1e-5
-float angle(Vec3 a, Vec3 b); // unsigned, in [0, 180] degrees; 0 when either is nearly zero
+float angle(Vec3 a, Vec3 b);      // unsigned, in [0, 180] degrees; 0 when either is nearly zero
 float signedAngle(float degrees); // brought into (-180, 180]
 
 } // namespace math

@@ -67,7 +67,8 @@ bool CharacterController::clearAt(const Shape& start, Vec3 offset) const {
 bool CharacterController::move(Vec3 delta) {
     if (delta == Vec3(0)) return false;
     if (!isActiveAndEnabled()) {
-        Log::write("CharacterController.move on " + object().name() + " refused: the controller is not active");
+        Log::write("CharacterController.move on " + object().name() +
+                   " refused: the controller is not active");
         return false;
     }
     const Shape start = worldShape();

@@ -32,7 +32,7 @@ private:
     struct Pair {
         uint64_t first, second; // creation orders: first < second
         Collider* a;
-        Collider* b;           // valid in the step that found the pair
+        Collider* b;              // valid in the step that found the pair
         Ref<Collider> aRef, bRef; // for the next step, which may find them destroyed
         bool fresh = false;
         bool operator<(const Pair& o) const { return first != o.first ? first < o.first : second < o.second; }

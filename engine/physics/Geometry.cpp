@@ -156,7 +156,8 @@ bool Geometry::overlap(const Shape& a, const Shape& b) {
     }
     case K::Capsule:
         if (a.kind == K::Sphere) return overlap(b, a);
-        return segmentSegmentDistance(segmentStart(a), segmentEnd(a), segmentStart(b), segmentEnd(b)) <= reach;
+        return segmentSegmentDistance(segmentStart(a), segmentEnd(a), segmentStart(b), segmentEnd(b)) <=
+               reach;
     }
     return false;
 }

@@ -22,6 +22,7 @@ public:
     uint64_t bodySteps() const { return bodySteps_; }
     // The step's contact pass on its own (the fixed step runs it; benchmarks time it).
     void contactPass();
+    const ContactPass& contacts() const { return contacts_; }
 
 private:
     void fixedStep(float h);

@@ -44,7 +44,8 @@ void Animator::play(std::string_view name) {
     fitPlaying();
     for (size_t i = 0; i < layers.size(); ++i) {
         const auto& states = layers[i].states;
-        const auto at = std::find_if(states.begin(), states.end(), [&](const State& s) { return s.name == name; });
+        const auto at =
+            std::find_if(states.begin(), states.end(), [&](const State& s) { return s.name == name; });
         if (at == states.end()) continue;
         playing_[i] = {static_cast<int>(at - states.begin()), 0};
         return;

@@ -1,6 +1,7 @@
 // The state-machine animator as a timing model: which state each layer stands in, and its time.
-#include "engine/core/Engine.h"
 #include "engine/render/Animator.h"
+
+#include "engine/core/Engine.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST_F(AnimatorTest, EachLayerWakesInItsFirstStateAndPlayTakesTheFirstLayerHoldi
 TEST_F(AnimatorTest, TimeLoopsOrHoldsAndFollowsTheSpeed) {
     animator->play("Jump");
     seconds(1.1f);
-    EXPECT_FLOAT_EQ(animator->currentStateTime(0), 0.5f);     // once: held at its length
+    EXPECT_FLOAT_EQ(animator->currentStateTime(0), 0.5f);    // once: held at its length
     EXPECT_NEAR(animator->currentStateTime(1), 0.2f, 1e-4f); // 1.1 s of a 0.3 s loop
     animator->play("Idle");
     animator->setSpeed(2);

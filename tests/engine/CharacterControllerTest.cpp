@@ -1,8 +1,9 @@
 // The character controller's moves: stopped just short of solid colliders, never by triggers, hit
 // areas or what it already touches; and its capsule in trigger contacts.
+#include "engine/physics/CharacterController.h"
+
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/Geometry.h"
 #include "engine/ui/UIRoot.h"
 #include "tests/support/EngineFixture.h"
@@ -34,10 +35,17 @@ protected:
     void place(Obstacle what, eng::CharacterController* hero) {
         const Vec3 unit(1);
         switch (what) {
-        case Obstacle::None: break;
-        case Obstacle::SolidBox: boxAt({3, 0, 0}, unit); break;
-        case Obstacle::ThinWall: boxAt({3, 0, 0}, {0, 4, 4}); break;
-        case Obstacle::TriggerBox: boxAt({3, 0, 0}, unit)->isTrigger = true; break;
+        case Obstacle::None:
+            break;
+        case Obstacle::SolidBox:
+            boxAt({3, 0, 0}, unit);
+            break;
+        case Obstacle::ThinWall:
+            boxAt({3, 0, 0}, {0, 4, 4});
+            break;
+        case Obstacle::TriggerBox:
+            boxAt({3, 0, 0}, unit)->isTrigger = true;
+            break;
         case Obstacle::UnderUiRoot: {
             eng::Object* root = e().createObject("UI Root");
             root->addComponent<ui::UIRoot>();
@@ -45,8 +53,12 @@ protected:
             boxAt({3, 0, 0}, unit * 640.0f, e().createObject("Panel", root));
             break;
         }
-        case Obstacle::AroundTheStart: boxAt({0, 0, 0}, unit); break;
-        case Obstacle::OwnChild: boxAt({3, 0, 0}, unit, &hero->object()); break;
+        case Obstacle::AroundTheStart:
+            boxAt({0, 0, 0}, unit);
+            break;
+        case Obstacle::OwnChild:
+            boxAt({3, 0, 0}, unit, &hero->object());
+            break;
         }
     }
 };

@@ -1,6 +1,7 @@
 // Rigid bodies over fixed steps: forces, gravity and drag turned into velocity and position.
-#include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
+
+#include "engine/core/Engine.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,19 +43,91 @@ TEST_F(RigidBodyTest, ForcesGravityAndDragMoveTheBodyAsTheStepSays) {
     };
     const Vec3 none(0);
     const Case cases[] = {
-        {"a force of 10 every step on mass 2", 2, 0, false, {10, 0, 0}, none, none, false, 0, false, true, 50,
-         {5, 0, 0}, {2.55f, 0, 0}},
-        {"a force of 10 once on mass 2", 2, 0, false, none, {10, 0, 0}, none, false, 0, false, true, 50, {0.1f, 0, 0},
+        {"a force of 10 every step on mass 2",
+         2,
+         0,
+         false,
+         {10, 0, 0},
+         none,
+         none,
+         false,
+         0,
+         false,
+         true,
+         50,
+         {5, 0, 0},
+         {2.55f, 0, 0}},
+        {"a force of 10 once on mass 2",
+         2,
+         0,
+         false,
+         none,
+         {10, 0, 0},
+         none,
+         false,
+         0,
+         false,
+         true,
+         50,
+         {0.1f, 0, 0},
          {0.1f, 0, 0}},
-        {"a relative force on a body turned 90 about y", 1, 0, false, {0, 0, 10}, none, none, true, 90, false, true,
-         50, {10, 0, 0}, {5.1f, 0, 0}},
-        {"gravity for a second", 1, 0, true, none, none, none, false, 0, false, true, 50, {0, -9.81f, 0},
+        {"a relative force on a body turned 90 about y",
+         1,
+         0,
+         false,
+         {0, 0, 10},
+         none,
+         none,
+         true,
+         90,
+         false,
+         true,
+         50,
+         {10, 0, 0},
+         {5.1f, 0, 0}},
+        {"gravity for a second",
+         1,
+         0,
+         true,
+         none,
+         none,
+         none,
+         false,
+         0,
+         false,
+         true,
+         50,
+         {0, -9.81f, 0},
          {0, -5.00310f, 0}},
-        {"drag halves the speed in a step", 1, 50, false, none, none, {10, 0, 0}, false, 0, false, true, 1,
-         {5, 0, 0}, {0.1f, 0, 0}},
+        {"drag halves the speed in a step",
+         1,
+         50,
+         false,
+         none,
+         none,
+         {10, 0, 0},
+         false,
+         0,
+         false,
+         true,
+         1,
+         {5, 0, 0},
+         {0.1f, 0, 0}},
         {"kinematic stays put", 1, 0, true, {10, 0, 0}, none, none, false, 0, true, true, 50, none, none},
         {"disabled stays put", 1, 0, true, {10, 0, 0}, none, none, false, 0, false, false, 50, none, none},
-        {"mass 0 acts as 1", 0, 0, false, {10, 0, 0}, none, none, false, 0, false, true, 50, {10, 0, 0},
+        {"mass 0 acts as 1",
+         0,
+         0,
+         false,
+         {10, 0, 0},
+         none,
+         none,
+         false,
+         0,
+         false,
+         true,
+         50,
+         {10, 0, 0},
          {5.1f, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -75,8 +148,10 @@ TEST_F(RigidBodyTest, ForcesGravityAndDragMoveTheBodyAsTheStepSays) {
         body->addForce(c.once);
         for (int i = 0; i < c.steps; ++i) frame(0.02f);
         const Vec3 v = body->velocity(), p = o->transform().position();
-        EXPECT_NEAR(glm::length(v - c.velocity), 0, 1e-3f) << c.name << ": " << v.x << " " << v.y << " " << v.z;
-        EXPECT_NEAR(glm::length(p - c.position), 0, 1e-3f) << c.name << ": " << p.x << " " << p.y << " " << p.z;
+        EXPECT_NEAR(glm::length(v - c.velocity), 0, 1e-3f)
+            << c.name << ": " << v.x << " " << v.y << " " << v.z;
+        EXPECT_NEAR(glm::length(p - c.position), 0, 1e-3f)
+            << c.name << ": " << p.x << " " << p.y << " " << p.z;
     }
 }
 
@@ -89,7 +164,8 @@ TEST_F(RigidBodyTest, ABodyOfNoMassIsLoggedOnceAndASecondBodyIsRefused) {
     frame(0);
     for (int i = 0; i < 10; ++i) frame(0.02f);
     int massLines = 0;
-    for (const std::string& line : e().log().lines()) massLines += line.find("Crate: mass 0") != std::string::npos;
+    for (const std::string& line : e().log().lines())
+        massLines += line.find("Crate: mass 0") != std::string::npos;
     EXPECT_EQ(massLines, 1);
     EXPECT_TRUE(e().log().contains("RigidBody on Crate refused"));
     EXPECT_NEAR(o->transform().position().x, 0, 1e-6f); // the second body moved nothing

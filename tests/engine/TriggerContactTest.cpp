@@ -85,7 +85,7 @@ TEST_F(TriggerContactTest, TimelinesOfContactsGiveEachSideItsHooksInOrder) {
     struct Timeline {
         const char* name;
         std::function<void(Scene&)> build; // makes "Zone" first, then "Ball"
-        std::vector<Step> steps;                        // each before one fixed step
+        std::vector<Step> steps;           // each before one fixed step
         Heard expected;
     };
     const Step nothing = [](Scene&) {};
@@ -101,7 +101,8 @@ TEST_F(TriggerContactTest, TimelinesOfContactsGiveEachSideItsHooksInOrder) {
     const Heard exit = {"Zone.Exit(Ball)", "Ball.Exit(Zone)"};
 
     const Timeline timelines[] = {
-        {"a sphere moved into a trigger box, held, moved out", zoneAndBall({5, 0, 0}),
+        {"a sphere moved into a trigger box, held, moved out",
+         zoneAndBall({5, 0, 0}),
          {nothing, moveBall({0.9f, 0, 0}), nothing, nothing, nothing, moveBall({1.1f, 0, 0}), nothing},
          enter + times(3, stay) + exit},
         {"two triggers: both sides told",
@@ -109,27 +110,34 @@ TEST_F(TriggerContactTest, TimelinesOfContactsGiveEachSideItsHooksInOrder) {
              t.box("Zone", Vec3(0));
              t.sphere("Ball", {0.5f, 0, 0}, true);
          },
-         {nothing, nothing}, enter + stay},
+         {nothing, nothing},
+         enter + stay},
         {"two solid colliders: nothing",
          [](Scene& t) {
              t.box("Zone", Vec3(0), false);
              t.sphere("Ball", Vec3(0));
          },
-         {nothing, nothing}, {}},
-        {"the trigger's object switched off, then on", zoneAndBall(Vec3(0)),
+         {nothing, nothing},
+         {}},
+        {"the trigger's object switched off, then on",
+         zoneAndBall(Vec3(0)),
          {nothing, [](Scene& t) { t.find("Zone")->setActive(false); }, nothing,
           [](Scene& t) { t.find("Zone")->setActive(true); }},
          enter + Heard{"Ball.Exit(Zone)"} + enter},
-        {"the trigger collider disabled on an active object", zoneAndBall(Vec3(0)),
+        {"the trigger collider disabled on an active object",
+         zoneAndBall(Vec3(0)),
          {nothing, [](Scene& t) { t.find("Zone")->getComponent<eng::Collider>()->setEnabled(false); },
           nothing},
          enter + exit},
-        {"the trigger collider destroyed inside", zoneAndBall(Vec3(0)),
-         {nothing, [](Scene& t) { t.e.destroy(t.find("Zone")->getComponent<eng::Collider>()); },
-          nothing, nothing},
+        {"the trigger collider destroyed inside",
+         zoneAndBall(Vec3(0)),
+         {nothing, [](Scene& t) { t.e.destroy(t.find("Zone")->getComponent<eng::Collider>()); }, nothing,
+          nothing},
          enter + stay}, // the destroy takes effect at the end of its frame: no exit after it
-        {"the other object destroyed inside", zoneAndBall(Vec3(0)),
-         {nothing, [](Scene& t) { t.e.destroy(t.find("Ball")); }, nothing, nothing}, enter + stay},
+        {"the other object destroyed inside",
+         zoneAndBall(Vec3(0)),
+         {nothing, [](Scene& t) { t.e.destroy(t.find("Ball")); }, nothing, nothing},
+         enter + stay},
         {"a trigger under a UI root",
          [](Scene& t) {
              eng::Object* root = t.e.createObject("UI Root");
@@ -137,7 +145,8 @@ TEST_F(TriggerContactTest, TimelinesOfContactsGiveEachSideItsHooksInOrder) {
              t.box("Zone", Vec3(0), true, t.e.createObject("Panel", root));
              t.sphere("Ball", Vec3(0));
          },
-         {nothing, nothing}, {}},
+         {nothing, nothing},
+         {}},
         {"a trigger taken out from under a UI root",
          [](Scene& t) {
              eng::Object* root = t.e.createObject("UI Root");
@@ -145,28 +154,34 @@ TEST_F(TriggerContactTest, TimelinesOfContactsGiveEachSideItsHooksInOrder) {
              t.box("Zone", Vec3(0), true, root);
              t.sphere("Ball", Vec3(0));
          },
-         {nothing, [](Scene& t) { t.find("Zone")->setParent(nullptr, true); }}, enter},
+         {nothing, [](Scene& t) { t.find("Zone")->setParent(nullptr, true); }},
+         enter},
         {"a handler that destroys the other object",
          [](Scene& t) {
              t.box("Zone", Vec3(0))->object().getComponent<Listener>()->onEnter =
                  [](Listener& l, eng::Collider& other) { l.engine().destroy(&other.object()); };
              t.sphere("Ball", Vec3(0));
          },
-         {nothing, nothing}, enter}, // the ball goes at the end of the frame, its pair with no exit
+         {nothing, nothing},
+         enter}, // the ball goes at the end of the frame, its pair with no exit
         {"a handler that deactivates its own object",
          [](Scene& t) {
              t.box("Zone", Vec3(0))->object().getComponent<Listener>()->onEnter =
                  [](Listener& l, eng::Collider&) { l.object().setActive(false); };
              t.sphere("Ball", Vec3(0));
          },
-         {nothing, nothing}, {"Zone.Enter(Ball)", "Ball.Enter(Zone)", "Ball.Stay(Zone)", "Ball.Exit(Zone)"}},
+         {nothing, nothing},
+         {"Zone.Enter(Ball)", "Ball.Enter(Zone)", "Ball.Stay(Zone)", "Ball.Exit(Zone)"}},
         {"a handler that moves the other object out: seen next step",
          [](Scene& t) {
-             t.box("Zone", Vec3(0))->object().getComponent<Listener>()->onEnter =
-                 [](Listener&, eng::Collider& other) { other.transform().setPosition({9, 0, 0}); };
+             t.box("Zone", Vec3(0))->object().getComponent<Listener>()->onEnter = [](Listener&,
+                                                                                     eng::Collider& other) {
+                 other.transform().setPosition({9, 0, 0});
+             };
              t.sphere("Ball", Vec3(0));
          },
-         {nothing, nothing}, enter + exit},
+         {nothing, nothing},
+         enter + exit},
     };
     for (const Timeline& t : timelines) {
         SetUp();
@@ -225,7 +240,7 @@ TEST_F(TriggerContactTest, FixedUpdateSeesThePositionBeforeTheBodyMovesAndContac
     auto* body = ball->addComponent<eng::RigidBody>();
     body->useGravity = false;
     auto* probe = ball->addComponent<PositionProbe>();
-    frame(0.0f); // awake and start, no step
+    frame(0.0f);                   // awake and start, no step
     body->setVelocity({10, 0, 0}); // 0.2 a step: touching the zone after the third
     for (int i = 0; i < 4; ++i) frame(kStep);
     ASSERT_EQ(probe->enterStep, 3u);
