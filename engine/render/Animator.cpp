@@ -29,7 +29,7 @@ void Animator::visitFields(FieldVisitor& v) {
 
 void Animator::setSpeed(float speed) { speed_ = speed > 0 ? speed : 0; }
 
-void Animator::fitPlaying() {
+void Animator::fitPlaying() const {
     if (playing_.size() == layers.size()) return;
     playing_.assign(layers.size(), Playing{});
     for (size_t i = 0; i < layers.size(); ++i) playing_[i].state = layers[i].states.empty() ? -1 : 0;
@@ -69,8 +69,8 @@ void Animator::update() {
 }
 
 const Animator::Playing* Animator::playing(int layer) const {
-    if (layer < 0 || static_cast<size_t>(layer) >= playing_.size() || playing_.size() != layers.size())
-        return nullptr;
+    fitPlaying();
+    if (layer < 0 || static_cast<size_t>(layer) >= playing_.size()) return nullptr;
     return &playing_[layer];
 }
 

@@ -50,13 +50,14 @@ private:
         int state = -1;
         float time = 0;
     };
-    // The playing state of each layer, (re)made when the layers changed size.
+    // The playing state of each layer, (re)made in each layer's first state when the layers changed
+    // size (scene code may set them after the component woke).
     const Playing* playing(int layer) const;
     const State* current(int layer) const;
-    void fitPlaying();
+    void fitPlaying() const;
 
     float speed_ = 1;
-    std::vector<Playing> playing_;
+    mutable std::vector<Playing> playing_;
 };
 
 } // namespace eng

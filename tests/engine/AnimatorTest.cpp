@@ -18,7 +18,6 @@ protected:
             {"Face", {{"Blink", 0.3f, true}, {"Wink", 0.2f, false}, {"Jump", 9, false}}},
             {"Empty", {}},
         };
-        frame(0);
     }
     void seconds(float s) {
         for (int i = 0; i < static_cast<int>(s / 0.05f + 0.5f); ++i) frame(0.05f);
@@ -27,6 +26,8 @@ protected:
 };
 
 TEST_F(AnimatorTest, EachLayerWakesInItsFirstStateAndPlayTakesTheFirstLayerHoldingTheName) {
+    EXPECT_EQ(animator->currentStateName(0), "Idle"); // layers set after the wake: first states too
+    frame(0);
     EXPECT_EQ(animator->currentStateName(0), "Idle");
     EXPECT_EQ(animator->currentStateName(1), "Blink");
     EXPECT_EQ(animator->currentStateName(2), "");

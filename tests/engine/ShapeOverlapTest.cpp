@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Geometry.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
 
@@ -166,6 +167,39 @@ TEST_F(ShapeOverlapTest, RoundShapesAreHitFromOutsideOnly) {
             EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.name;
         }
     }
+}
+
+TEST_F(ShapeOverlapTest, InstantiateCopiesTheFieldsOfShapesAndBodies) {
+    eng::Object* o = e().createObject("Original");
+    auto* ball = o->addComponent<eng::SphereCollider>();
+    ball->center = {1, 2, 3};
+    ball->radius = 0.25f;
+    ball->isTrigger = true;
+    auto* hero = o->addComponent<eng::CharacterController>();
+    hero->center = {0, 1, 0};
+    hero->radius = 0.3f;
+    hero->height = 1.5f;
+    auto* body = o->addComponent<eng::RigidBody>();
+    body->mass = 3;
+    body->drag = 0.5f;
+    body->useGravity = false;
+    body->isKinematic = true;
+
+    eng::Object* copy = e().instantiate(o);
+    const auto* ball2 = copy->getComponent<eng::SphereCollider>();
+    const auto* hero2 = copy->getComponent<eng::CharacterController>();
+    const auto* body2 = copy->getComponent<eng::RigidBody>();
+    ASSERT_TRUE(ball2 && hero2 && body2);
+    EXPECT_EQ(ball2->center, Vec3(1, 2, 3));
+    EXPECT_FLOAT_EQ(ball2->radius, 0.25f);
+    EXPECT_TRUE(ball2->isTrigger);
+    EXPECT_EQ(hero2->center, Vec3(0, 1, 0));
+    EXPECT_FLOAT_EQ(hero2->radius, 0.3f);
+    EXPECT_FLOAT_EQ(hero2->height, 1.5f);
+    EXPECT_FLOAT_EQ(body2->mass, 3);
+    EXPECT_FLOAT_EQ(body2->drag, 0.5f);
+    EXPECT_FALSE(body2->useGravity);
+    EXPECT_TRUE(body2->isKinematic);
 }
 
 } // namespace
