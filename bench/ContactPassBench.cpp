@@ -40,9 +40,12 @@ void runPasses(benchmark::State& state, bool withTriggers, double budgetNs, size
     const std::vector<eng::Object*> moving = build(engine, withTriggers);
     eng::Physics& physics = eng::Physics::of(engine);
     float wiggle = 0.05f;
+    // With triggers, the 20 move a little every step (their pairs stay): that is part of the figure.
     auto step = [&] {
-        wiggle = -wiggle;
-        for (eng::Object* o : moving) o->transform().translateWorld({0, 0, wiggle});
+        if (withTriggers) {
+            wiggle = -wiggle;
+            for (eng::Object* o : moving) o->transform().translateWorld({0, 0, wiggle});
+        }
         physics.contactPass();
     };
     for (int i = 0; i < 4; ++i) step(); // the pair lists reach their size
