@@ -30,123 +30,58 @@ protected:
 class RigidBodyTest : public quiz::test::EngineFixture {};
 
 TEST_F(RigidBodyTest, ForcesGravityAndDragMoveTheBodyAsTheStepSays) {
+    struct Body {
+        float mass = 1, drag = 0;
+        bool gravity = false, kinematic = false, enabled = true;
+        float turnY = 0;
+    };
+    struct Push {
+        Vec3 eachStep{0}, once{0}, startVelocity{0};
+        bool relative = false;
+        int steps = 50;
+    };
     struct Case {
         const char* name;
-        float mass, drag;
-        bool gravity;
-        Vec3 eachStep, once, startVelocity;
-        bool relative;
-        float turnY;
-        bool kinematic, enabled;
-        int steps;
+        Body body;
+        Push push;
         Vec3 velocity, position;
     };
-    const Vec3 none(0);
+    const Vec3 none(0), ten(10, 0, 0);
     const Case cases[] = {
-        {"a force of 10 every step on mass 2",
-         2,
-         0,
-         false,
-         {10, 0, 0},
-         none,
-         none,
-         false,
-         0,
-         false,
-         true,
-         50,
-         {5, 0, 0},
-         {2.55f, 0, 0}},
-        {"a force of 10 once on mass 2",
-         2,
-         0,
-         false,
-         none,
-         {10, 0, 0},
-         none,
-         false,
-         0,
-         false,
-         true,
-         50,
-         {0.1f, 0, 0},
-         {0.1f, 0, 0}},
+        {"a force of 10 every step on mass 2", {.mass = 2}, {.eachStep = ten}, {5, 0, 0}, {2.55f, 0, 0}},
+        {"a force of 10 once on mass 2", {.mass = 2}, {.once = ten}, {0.1f, 0, 0}, {0.1f, 0, 0}},
         {"a relative force on a body turned 90 about y",
-         1,
-         0,
-         false,
-         {0, 0, 10},
-         none,
-         none,
-         true,
-         90,
-         false,
-         true,
-         50,
+         {.turnY = 90},
+         {.eachStep = {0, 0, 10}, .relative = true},
          {10, 0, 0},
          {5.1f, 0, 0}},
-        {"gravity for a second",
-         1,
-         0,
-         true,
-         none,
-         none,
-         none,
-         false,
-         0,
-         false,
-         true,
-         50,
-         {0, -9.81f, 0},
-         {0, -5.00310f, 0}},
+        {"gravity for a second", {.gravity = true}, {}, {0, -9.81f, 0}, {0, -5.00310f, 0}},
         {"drag halves the speed in a step",
-         1,
-         50,
-         false,
-         none,
-         none,
-         {10, 0, 0},
-         false,
-         0,
-         false,
-         true,
-         1,
+         {.drag = 50},
+         {.startVelocity = ten, .steps = 1},
          {5, 0, 0},
          {0.1f, 0, 0}},
-        {"kinematic stays put", 1, 0, true, {10, 0, 0}, none, none, false, 0, true, true, 50, none, none},
-        {"disabled stays put", 1, 0, true, {10, 0, 0}, none, none, false, 0, false, false, 50, none, none},
-        {"mass 0 acts as 1",
-         0,
-         0,
-         false,
-         {10, 0, 0},
-         none,
-         none,
-         false,
-         0,
-         false,
-         true,
-         50,
-         {10, 0, 0},
-         {5.1f, 0, 0}},
+        {"kinematic stays put", {.gravity = true, .kinematic = true}, {.eachStep = ten}, none, none},
+        {"disabled stays put", {.gravity = true, .enabled = false}, {.eachStep = ten}, none, none},
+        {"mass 0 acts as 1", {.mass = 0}, {.eachStep = ten}, ten, {5.1f, 0, 0}},
     };
     for (const Case& c : cases) {
         SetUp();
         eng::Object* o = e().createObject("Body");
-        o->transform().setLocalEulerAngles({0, c.turnY, 0});
+        o->transform().setLocalEulerAngles({0, c.body.turnY, 0});
         auto* body = o->addComponent<eng::RigidBody>();
-        body->mass = c.mass;
-        body->drag = c.drag;
-        body->useGravity = c.gravity;
-        body->isKinematic = c.kinematic;
-        body->setEnabled(c.enabled);
+        body->mass = c.body.mass;
+        body->drag = c.body.drag;
+        body->useGravity = c.body.gravity;
+        body->isKinematic = c.body.kinematic;
+        body->setEnabled(c.body.enabled);
         auto* pusher = o->addComponent<Pusher>();
-        pusher->force = c.eachStep;
-        pusher->relative = c.relative;
+        pusher->force = c.push.eachStep;
+        pusher->relative = c.push.relative;
         frame(0); // start, so that fixed updates run
-        body->setVelocity(c.startVelocity);
-        body->addForce(c.once);
-        for (int i = 0; i < c.steps; ++i) frame(0.02f);
+        body->setVelocity(c.push.startVelocity);
+        body->addForce(c.push.once);
+        for (int i = 0; i < c.push.steps; ++i) frame(0.02f);
         const Vec3 v = body->velocity(), p = o->transform().position();
         EXPECT_NEAR(glm::length(v - c.velocity), 0, 1e-3f)
             << c.name << ": " << v.x << " " << v.y << " " << v.z;
