@@ -148,9 +148,6 @@ public:
     Resources& resources() { return *resources_; }
     const EngineConfig& config() const { return config_; }
     void setDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
-    // Runs in each fixed step after the fixed-update hooks, with the step's length: the physics step
-    // (bodies, then contacts), installed by engine/physics when its first component wakes.
-    void setFixedStepPass(std::function<void(float)> pass) { fixedStepPass_ = std::move(pass); }
 
     // Per-engine state of the libraries above the core (audio backend, clip cache, font metrics): made
     // on first use, or installed by the program before the first scene; gone with the engine.
@@ -251,7 +248,7 @@ private:
     std::optional<std::string> pendingScene_;
     std::string sceneName_;
     std::function<void()> drawHook_;
-    std::function<void(float)> fixedStepPass_;
+    std::function<void(float)> fixedStepPass_; // the physics step (EngineInternal::setFixedStepPass)
     double pacedStart_ = -1;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     bool recordUnhandled_ = false;

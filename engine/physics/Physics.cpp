@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/ActiveList.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
@@ -11,7 +11,7 @@ Physics& Physics::of(Engine& engine) {
     Physics& physics = engine.service<Physics>();
     if (!physics.engine_) {
         physics.engine_ = &engine;
-        engine.setFixedStepPass([&physics](float h) { physics.fixedStep(h); });
+        EngineInternal::setFixedStepPass(engine, [&physics](float h) { physics.fixedStep(h); });
     }
     return physics;
 }
