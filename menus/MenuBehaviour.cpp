@@ -54,6 +54,13 @@ void MenuBehaviour::bindMethods(eng::ClassInfo& c) {
     c.bind("animateTitleItemOutIn02", &MenuBehaviour::animateTitleItemOutIn02);
 }
 
+// The action on the target, then the call by name on the menu's own object.
+void MenuBehaviour::runThen(eng::Object* target, std::shared_ptr<CCFiniteTimeAction> action,
+                            const std::string& next, const eng::Arg& param) {
+    CocosAction::RunAction(
+        target, CCSequence::create({std::move(action), CCCallFunc::create(&object(), next, param)}));
+}
+
 // ---- background panel ----
 
 void MenuBehaviour::animateBGIn(ui::Widget* bgWidget, eng::Vec3 bgOrigin, const std::string& next,
@@ -61,15 +68,13 @@ void MenuBehaviour::animateBGIn(ui::Widget* bgWidget, eng::Vec3 bgOrigin, const 
     if (refused(bgWidget, "animateBGIn")) return;
     bgWidget->transform().setLocalPosition(bgOrigin + eng::Vec3(0, bgTravel(*bgWidget), 0));
     Action move = CCEaseBounceOut::create(CCMoveTo::create(kBGMoveTime, bgOrigin));
-    CocosAction::RunAction(&bgWidget->object(),
-                           CCSequence::create({move, CCCallFunc::create(&object(), next, param)}));
+    runThen(&bgWidget->object(), move, next, param);
 }
 
 void MenuBehaviour::animateBGOut(ui::Widget* bgWidget, const std::string& next, const eng::Arg& param) {
     if (refused(bgWidget, "animateBGOut")) return;
     Action move = CCEaseBackIn::create(CCMoveBy::create(kBGMoveTime, {0, bgTravel(*bgWidget), 0}));
-    CocosAction::RunAction(&bgWidget->object(),
-                           CCSequence::create({move, CCCallFunc::create(&object(), next, param)}));
+    runThen(&bgWidget->object(), move, next, param);
 }
 
 // ---- title bar ----
@@ -80,16 +85,14 @@ void MenuBehaviour::animateTitleBGIn(eng::Object* titleBGObj, eng::Vec3 titleBGO
     titleBGObj->setActive(true);
     titleBGObj->transform().setLocalPosition(titleBGOrigin + eng::Vec3(0, kTitleBGRise, 0));
     Action move = CCEaseOut::create(CCMoveTo::create(kTitleBGMoveTime, titleBGOrigin), kEaseRate);
-    CocosAction::RunAction(titleBGObj,
-                           CCSequence::create({move, CCCallFunc::create(&object(), next, param)}));
+    runThen(titleBGObj, move, next, param);
 }
 
 void MenuBehaviour::animateTitleBGOut(eng::Object* titleBGObj, const std::string& next,
                                       const eng::Arg& param) {
     if (refused(titleBGObj, "animateTitleBGOut")) return;
     Action move = CCEaseOut::create(CCMoveBy::create(kTitleBGMoveTime, {0, kTitleBGRise, 0}), kEaseRate);
-    CocosAction::RunAction(titleBGObj,
-                           CCSequence::create({move, CCCallFunc::create(&object(), next, param)}));
+    runThen(titleBGObj, move, next, param);
 }
 
 void MenuBehaviour::animateTitleItemIn(eng::Object* titleItemObj, eng::Vec3 titleItemOrigin,
@@ -104,9 +107,7 @@ void MenuBehaviour::animateTitleItemIn(eng::Object* titleItemObj, eng::Vec3 titl
     step->next = next;
     step->param = param;
     Action move = CCEaseBackOut::create(CCMoveTo::create(kTitleItemMoveTime, titleItemOrigin));
-    CocosAction::RunAction(
-        titleItemObj,
-        CCSequence::create({move, CCCallFunc::create(&object(), "animateTitleItemIn02", step)}));
+    runThen(titleItemObj, move, "animateTitleItemIn02", step);
 }
 
 void MenuBehaviour::animateTitleItemIn02(std::shared_ptr<TitleStep> step) {
@@ -115,8 +116,7 @@ void MenuBehaviour::animateTitleItemIn02(std::shared_ptr<TitleStep> step) {
     gear->setActive(true);
     gear->transform().setLocalEulerAngles({0, 0, kGearStartAngle});
     Action turn = CCEaseIn::create(CCRotateTo::create(kGearTurnTime, 0, 0, 0), kEaseRate);
-    CocosAction::RunAction(
-        gear, CCSequence::create({turn, CCCallFunc::create(&object(), step->next, step->param)}));
+    runThen(gear, turn, step->next, step->param);
 }
 
 void MenuBehaviour::animateTitleItemOut(eng::Object* titleItemObj, eng::Object* titleGearObj,
@@ -127,17 +127,14 @@ void MenuBehaviour::animateTitleItemOut(eng::Object* titleItemObj, eng::Object* 
     step->next = next;
     step->param = param;
     Action turn = CCEaseOut::create(CCRotateTo::create(kGearTurnTime, 0, 0, kGearStartAngle), kEaseRate);
-    CocosAction::RunAction(
-        titleGearObj,
-        CCSequence::create({turn, CCCallFunc::create(&object(), "animateTitleItemOut02", step)}));
+    runThen(titleGearObj, turn, "animateTitleItemOut02", step);
 }
 
 void MenuBehaviour::animateTitleItemOut02(std::shared_ptr<TitleStep> step) {
     eng::Object* item = step ? step->item.get() : nullptr;
     if (refused(item, "animateTitleItemOut02")) return;
     Action move = CCEaseBackIn::create(CCMoveBy::create(kTitleItemMoveTime, {SLIDE_DISTANCE, 0, 0}));
-    CocosAction::RunAction(
-        item, CCSequence::create({move, CCCallFunc::create(&object(), step->next, step->param)}));
+    runThen(item, move, step->next, step->param);
 }
 
 void MenuBehaviour::animateTitleItemOutIn(eng::Object* titleItemObj, eng::Vec3 titleItemOrigin,

@@ -18,9 +18,11 @@
 #include "engine/msg/Record.h"
 #include "toolkit/GLevel.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class CCFiniteTimeAction;
 namespace ui {
 class Label;
 class Widget;
@@ -94,6 +96,8 @@ protected:
 
 private:
     enum class Slide { In, Out };
+    void runThen(eng::Object* target, std::shared_ptr<CCFiniteTimeAction> action, const std::string& next,
+                 const eng::Arg& param);
     void itemMove(const std::vector<eng::Object*>& itemArray, Slide slide, float originX, float itemDelay,
                   int itemMax, bool reverse, const std::string& next, const eng::Arg& param);
 };

@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/ui/Label.h"
+#include "menus/GameHome.h"
 #include "sdk/Tamberlyn2.h"
 #include "tests/e2e/GameServerProcess.h"
 #include "tests/support/EngineFixture.h"
@@ -25,7 +25,9 @@ namespace {
 
 struct StartUpRun {
     bool reachedTitle = false;
-    std::string shownName;
+    bool titleWaited = false; // the intro played to the prompt
+    bool tapOpensHub = false;
+    std::string playerName;
     std::string uid;
     std::vector<std::string> actions; // as the server logged them
 };
@@ -69,8 +71,15 @@ protected:
         if (!result.reachedTitle)
             for (const auto& line : engine.log().lines())
                 std::fprintf(stderr, "client log: %s\n", line.c_str());
-        if (eng::Object* name = engine.find("PlayerName"))
-            result.shownName = name->getComponent<ui::Label>()->text();
+        const GameHome* home = engine.findFirst<GameHome>();
+        result.titleWaited =
+            home && engine.runUntil([&] { return home->state() == GameHome::STATE_NONE; }, 600, 30.0);
+        if (result.titleWaited) {
+            UiPointer(engine).tap(eng::Vec2(360, 640));
+            result.tapOpensHub =
+                loader.nextScene == CONST::SCENE_MENU && loader.loadState != GameLoading::STATE_NONE;
+        }
+        result.playerName = Networking::GetPlayerName();
         result.uid = Networking::GetPlayerUID().value_or("");
         const eng::Json log = server->requestLog();
         for (const eng::Json& entry : log.items())
@@ -97,7 +106,9 @@ TEST_F(StartUpEndToEnd, TheFirstRunRegistersOnTheWayToTheTitleAndTheSecondLogsIn
     const eng::Json* info = account.find("user_info");
     ASSERT_NE(info, nullptr);
     ASSERT_NE(info->find("name"), nullptr);
-    EXPECT_EQ(first.shownName, info->find("name")->asString()); // the title shows the server's name
+    EXPECT_EQ(first.playerName, info->find("name")->asString()); // the game holds the server's name
+    EXPECT_TRUE(first.titleWaited);
+    EXPECT_TRUE(first.tapOpensHub);
 
     const StartUpRun second = run(prefs);
     ASSERT_TRUE(second.reachedTitle) << server->errorOutput();

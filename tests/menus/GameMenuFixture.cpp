@@ -8,6 +8,8 @@
 #include "scenes/GameMenuScene.h"
 #include "tests/support/EngineFixture.h"
 
+#include <fstream>
+
 namespace quiz::test {
 
 namespace fs = std::filesystem;
@@ -20,6 +22,8 @@ void GameMenuFixture::SetUp() {
     const fs::path assets = fs::path(QUIZ_SOURCE_DIR) / "assets";
     for (const char* file : {"Table.json", "settings.json"})
         fs::copy_file(assets / file, dir / file, fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "sound-manifest.json") << R"({"Sound/button1": 0.3, "Sound/button3": 0.4,)"
+                                               << R"( "Sound/decision4": 0.3, "Sound/bgm_menu": 60})";
 }
 
 void GameMenuFixture::TearDown() {
@@ -53,6 +57,7 @@ void GameMenuFixture::load(const std::function<void(GameMenu&)>& fill) {
     if (fill) fill(*hub);
     frame(); // the start: the hub pushes itself and initialises
     sounds->plays.clear();
+    journal.clear();
 }
 
 TestSubMenu* GameMenuFixture::slotMenu(GameMenu& h, const char* slotName) {

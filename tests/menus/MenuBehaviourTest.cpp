@@ -6,6 +6,7 @@
 #include "tests/menus/TestSubMenu.h"
 #include "tests/support/EngineFixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace quiz::test {
@@ -148,6 +149,30 @@ TEST_F(MenuBehaviourTest, TheBackgroundDropsFromJustAboveTheScreenOfTheFirstRoot
         EXPECT_EQ(m->background->transform().localPosition(), origin);
         EXPECT_EQ(journal, std::vector<std::string>{"Menu: onNext(3)"});
     }
+}
+
+// A title change: the gear turns away, the plate slides out, the text changes and the menu hears of it,
+// then the plate slides back in and the gear turns home before the callback.
+TEST_F(MenuBehaviourTest, ATitleChangeSlidesThePlateOutAndBackWithTheNewText) {
+    TestSubMenu* m = menu();
+    eng::Object* plate = &ui::Builder::widget(&m->object(), "TitleItem", {0, 500}, {400, 80})->object();
+    eng::Object* gear = &ui::Builder::widget(plate, "Gear", {-180, 0}, {60, 60})->object();
+    ui::Label* title = ui::Builder::label(plate, "Title", {0, 0}, {300, 60}, {1, 1, 1, 1}, "Stages");
+    const eng::Vec3 origin{0, 500, 0};
+    m->animateTitleItemOutIn(plate, origin, gear, title, "Boosters", "onNext", "onNext", 5);
+    e().runFor(0.25f);
+    EXPECT_NEAR(gear->transform().localEulerAngles().z, 240, 0.5f) << "turned to -120";
+    EXPECT_EQ(title->text(), "Stages");
+    e().runFor(0.5f);
+    EXPECT_EQ(title->text(), "Boosters");
+    EXPECT_EQ(journal, std::vector<std::string>{"Menu: onNext()"});
+    EXPECT_GT(plate->transform().localPosition().x, 0) << "on its way back in from the right";
+    EXPECT_FALSE(gear->activeSelf()) << "hidden while the plate moves";
+    e().runFor(0.75f);
+    EXPECT_EQ(plate->transform().localPosition(), origin);
+    EXPECT_TRUE(gear->activeSelf());
+    EXPECT_NEAR(std::fmod(gear->transform().localEulerAngles().z + 360, 360), 0, 0.5f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Menu: onNext()", "Menu: onNext(5)"}));
 }
 
 } // namespace

@@ -32,6 +32,7 @@ public:
     using MenuBehaviour::animateBGIn;
     using MenuBehaviour::animateTitleItemIn;
     using MenuBehaviour::animateTitleItemOut;
+    using MenuBehaviour::animateTitleItemOutIn;
     using MenuBehaviour::itemMoveIn;
     using MenuBehaviour::itemMoveOut;
 
