@@ -1,4 +1,4 @@
-# System libraries from Debian (./test and ./play.sh install them).
+# System libraries from Debian (./test and ./play install them).
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(OpenSSL REQUIRED)

@@ -24,7 +24,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweener.h"
 #include "engine/ui/Widget.h"
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 #include "toolkit/GAudio.h"
 #include "toolkit/GTouch.h"
 

@@ -18,7 +18,7 @@
 #include "engine/ui/Label.h"
 #include "menus/MenuBehaviour.h"
 #include "menus/MenuSetting.h"
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 #include "toolkit/GAudio.h"
 
 #include <algorithm>

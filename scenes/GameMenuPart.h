@@ -5,7 +5,7 @@
 // are built after every part, above their panels.
 #pragma once
 
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 
 #include <vector>
 

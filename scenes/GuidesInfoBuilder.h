@@ -4,7 +4,7 @@
 // at, which must stay pressable under it.
 #pragma once
 
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Shared by ./test and ./play.sh (sourced, not run): installs the Debian packages that are missing and
+# Shared by ./test and ./play (sourced, not run): installs the Debian packages that are missing and
 # builds a tree. Callers set -euo pipefail themselves.
 
 QUIZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -143,7 +143,7 @@ EngineConfig DesktopApp::engineConfig(const std::string& appName) {
 
 std::string DesktopApp::noDisplayMessage(const std::string& appName, const std::string& reason) {
     return appName + ": cannot open a window (" + reason +
-           "); with no display, run it under a virtual one: xvfb-run -a ./play.sh";
+           "); with no display, run it under a virtual one: xvfb-run -a ./play";
 }
 
 int DesktopApp::run(const Config& config) {

@@ -4,7 +4,7 @@
 #include "core/CONST.h"
 #include "core/GameLoading.h"
 #include "menus/MenuSetting.h"
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 #include "tests/menus/GameMenuFixture.h"
 #include "tests/support/PopupDriver.h"
 #include "tests/support/UiPointer.h"

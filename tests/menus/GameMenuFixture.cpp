@@ -4,7 +4,7 @@
 #include "engine/net/FakeTransport.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Builder.h"
-#include "play/GuidesInfo.h"
+#include "gameplay/GuidesInfo.h"
 #include "scenes/GameMenuScene.h"
 #include "tests/support/EngineFixture.h"
 

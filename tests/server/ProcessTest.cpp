@@ -4,7 +4,7 @@
 #include "apps/server/GameContent.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/server/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <atomic>
 #include <filesystem>
