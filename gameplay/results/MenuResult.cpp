@@ -124,7 +124,7 @@ void MenuResult::visitFields(eng::FieldVisitor& v) {
     v("lvupMaskSprite", lvupMaskSprite, R);
     v("lvupGirlObj", lvupGirlObj, R);
     v("lvupGirlCharaObjs", lvupGirlCharaObjs, R);
-    v("levelUpLabels", levelUpLabels, R);
+    v("levelUpLabels", levelUpLabels); // an empty entry is a gap in the caption
 }
 
 // ---- hooks ----
