@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIRoot.h"
 #include "menus/GameMenu.h"
@@ -178,7 +179,7 @@ void timeAttackPanel(eng::Object* menuObj, MenuResult& menu) {
 
 void banner(eng::Object* menuObj, MenuResult& menu) {
     eng::Object* title = node(menuObj, "ClearTitle", {0, 400});
-    ui::Builder::panel(title, "ClearTitlePanel", GameMenuPart::SUB_MENU_DEPTH + 2);
+    title->addComponent<ui::Panel>()->setDepth(GameMenuPart::SUB_MENU_DEPTH + 2);
     ui::Builder::sprite(title, "Banner", "result_title_banner", {0, 0}, {600, 140}, BODY);
     menu.clearTitleObj = title;
     menu.clearTitleLabel = text(title, "Title", {0, 10}, 44, kWhite);
@@ -189,7 +190,7 @@ void banner(eng::Object* menuObj, MenuResult& menu) {
 
 void levelUp(eng::Object* menuObj, MenuResult& menu) {
     eng::Object* o = node(menuObj, "LevelUp", {0, 0});
-    ui::Builder::panel(o, "LevelUpPanel", GameMenuPart::SUB_MENU_DEPTH + 3);
+    o->addComponent<ui::Panel>()->setDepth(GameMenuPart::SUB_MENU_DEPTH + 3);
     menu.levelUpObj = o;
     ui::Sprite* mask = ui::Builder::sprite(o, "Mask", "menu_mask", {0, 0}, {720, 1280}, BACK);
     mask->setColor({0, 0, 0, 0.6f});
@@ -219,7 +220,8 @@ void levelUp(eng::Object* menuObj, MenuResult& menu) {
 
 void GameMenuParts::result(GameMenuPart& part) {
     eng::Object* menuObj = &part.slot;
-    ui::Builder::panel(menuObj, "ResultPanel", GameMenuPart::SUB_MENU_DEPTH);
+    // The menu's own panel: its widgets draw, and take presses, above the world's.
+    menuObj->addComponent<ui::Panel>()->setDepth(GameMenuPart::SUB_MENU_DEPTH);
     auto* menu = menuObj->addComponent<MenuResult>();
     menu->menuStage = part.hub.menuStage;
 

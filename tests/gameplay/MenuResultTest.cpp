@@ -4,11 +4,15 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Builder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ClickListener.h"
 #include "engine/ui/Label.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuSetting.h"
 #include "gameplay/GuidesInfo.h"
 #include "gameplay/results/ResultStage.h"
+#include "scenes/GameMenuPart.h"
 #include "tests/gameplay/ResultFixture.h"
 
 namespace quiz::test {
@@ -140,6 +144,26 @@ TEST_F(MenuResultTest, ARankedGameGoesBackToTheWorldAndStartsTheButtonsGuide) {
     EXPECT_FALSE(results->object().activeSelf());
     EXPECT_TRUE(GuidesInfo::IsGuideShowing(GuidesInfo::MainButtons));
     EXPECT_EQ(count(Networking::ACTION_STAGE_RECORD), 0u);
+}
+
+// The world screen's mode buttons lie under the results: a stand-in stage button there, at the results'
+// centre, would send the stage query when clicked.
+TEST_F(MenuResultTest, ATapOnTheResultsNeverReachesAWorldButtonBeneath) {
+    openFailed(GameMenu::MODE_SURVIVAL);
+    ASSERT_TRUE(runUntilOperable());
+    ui::Button* worldButton = ui::Builder::button(&hub->object(), "WorldStageButton", "menu_button", {0, 0},
+                                                  {240, 120}, GameMenuPart::SUB_MENU_DEPTH - 50);
+    ui::ClickListener::get(worldButton->object()).setOnClick([this](eng::Object*) {
+        hub->onReceiveMenuWorldClick(GameMenu::MODE_STAGE);
+    });
+    sys().stageQueried(false);
+    UiPointer(e()).tap(worldButton->object());
+    ASSERT_TRUE(e().runUntil([&] { return top() == "hub"; }, 120)) << "the tap went to the results";
+    EXPECT_EQ(count(Networking::ACTION_STAGE_RECORD), 0u);
+
+    UiPointer(e()).tap(worldButton->object());
+    EXPECT_TRUE(e().runUntil([&] { return count(Networking::ACTION_STAGE_RECORD) == 1; }, 60))
+        << "with the results gone the same point is the button's";
 }
 
 TEST_F(MenuResultTest, TheBannerDropsInAndCallsBackTwoAndAHalfSecondsLater) {

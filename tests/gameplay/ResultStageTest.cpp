@@ -96,6 +96,21 @@ TEST_F(ResultStageTest, TheRewardGainsExactlyTheLevelsOfTheAnswerWithOneAnimatio
     EXPECT_EQ(label("CoinGain"), "0");
 }
 
+// The count's last frame may carry the experience over two levels at once: both are gained there.
+TEST_F(ResultStageTest, OneFrameOfTheCountThatCrossesTwoLevelsGainsBoth) {
+    const int before = expAt(kStartLevel, 1);
+    const int after = expAt(kStartLevel + 2, 5);
+    open(stageAnswer(R"("final_score":1000,"star":1,"exp_gained":)" + std::to_string(after - before),
+                     account(kStartLevel + 2, after, 120)));
+    waitFor(ResultStage::STATE_REWARD);
+    ASSERT_LT(sys().exp(), expAt(kStartLevel + 1, 0)) << "the count has not reached the next level yet";
+    panel()->onUpdateExp(static_cast<float>(after));
+    EXPECT_EQ(sys().level(), kStartLevel + 2);
+    ASSERT_TRUE(runUntilOperable());
+    EXPECT_EQ(sys().level(), kStartLevel + 2);
+    EXPECT_EQ(sounds->count("Sound/LevelUp_02A"), 1);
+}
+
 TEST_F(ResultStageTest, AnAnswerWithoutTheAccountEndsAtLevelOneInsteadOfFreezing) {
     // The login gave level 3 with no experience: the wind-back takes the experience below 0.
     open(stageAnswer(R"("final_score":1000,"star":1,"exp_gained":500,"coin_gained":0)", ""));
