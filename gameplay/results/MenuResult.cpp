@@ -22,9 +22,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
+#include "gameplay/GuidesInfo.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuSetting.h"
-#include "gameplay/GuidesInfo.h"
 #include "toolkit/GAudio.h"
 #include "toolkit/GTouch.h"
 
@@ -32,6 +32,7 @@ namespace {
 
 using Action = std::shared_ptr<CCFiniteTimeAction>;
 
+constexpr const char* kCountLoop = "Sound/telepathy1";
 constexpr float kResultDelay = 0.5f;
 constexpr float kExitTime = 0.6f;
 constexpr float kTitleRise = 300;
@@ -377,6 +378,34 @@ void MenuResult::refreshValue() {
 void MenuResult::playSFX(std::string key) { GAudio::playSFX(key); }
 
 void MenuResult::playLoopSFX(std::string key) { GAudio::playSFX(key, true); }
+
+// ---- the panels' count phases ----
+
+void MenuResult::RunCountPhase(GLevel& panel, int tag, float delay, std::vector<Step> steps,
+                               const std::string& next) {
+    auto* menu = dynamic_cast<MenuResult*>(panel.Parent());
+    std::vector<Step> phase;
+    if (delay > 0) phase.push_back(CCDelayTime::create(delay));
+    phase.push_back(
+        CCCallFunc::create(menu ? &menu->object() : nullptr, "playLoopSFX", std::string(kCountLoop)));
+    for (Step& step : steps) phase.push_back(std::move(step));
+    phase.push_back(CCCallFunc::create(&panel.object(), next));
+    Step sequence = CCSequence::create(phase);
+    sequence->setTag(tag);
+    CocosAction::RunAction(&panel.object(), sequence);
+}
+
+MenuResult::Step MenuResult::CountLabel(float time, ui::Label* label, int from, int to) {
+    if (!label) return CCDelayTime::create(time);
+    return CCActionWidget::TweenLabelText(time, label, from, to);
+}
+
+void MenuResult::StopCountPhase(GLevel& panel, int tag) {
+    StopCountLoop();
+    CocosAction::StopActionByTag(&panel.object(), tag);
+}
+
+void MenuResult::StopCountLoop() { GAudio::stopLoopSFX(kCountLoop); }
 
 // ---- ranking excerpt ----
 

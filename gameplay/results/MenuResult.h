@@ -8,9 +8,11 @@
 #include "engine/core/Ref.h"
 #include "menus/MenuBehaviour.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class CCFiniteTimeAction;
 class GTouch;
 class MenuSetting;
 namespace ui {
@@ -70,6 +72,18 @@ public:
     void notifyStateToNormal();
     void playSFX(std::string key);
     void playLoopSFX(std::string key);
+
+    // ---- the panels' count phases ----
+    using Step = std::shared_ptr<CCFiniteTimeAction>;
+    // Runs on `panel`, tagged `tag`: a wait of `delay` (none at 0), the count sound looping, `steps` one
+    // after another, then `next` called on the panel.
+    static void RunCountPhase(GLevel& panel, int tag, float delay, std::vector<Step> steps,
+                              const std::string& next);
+    // The label counting from `from` to `to` in `time`; only the wait when the label is missing.
+    static Step CountLabel(float time, ui::Label* label, int from, int to);
+    // A skip: the phase of that tag stops, and the count sound with it.
+    static void StopCountPhase(GLevel& panel, int tag);
+    static void StopCountLoop();
 
     // Lays out the three rows of a ranked panel around the player's rank (GameSystem's ranking data),
     // moving rows between the three slot positions; a row without an entry shows its placeholder.

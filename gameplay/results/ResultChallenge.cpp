@@ -1,9 +1,6 @@
 #include "gameplay/results/ResultChallenge.h"
 
-#include "actions/CCActionWidget.h"
-#include "actions/CCDelayTime.h"
 #include "actions/CCSpawn.h"
-#include "actions/CocosAction.h"
 #include "core/GameRules.h"
 #include "core/GameSystem.h"
 #include "core/Networking.h"
@@ -21,27 +18,7 @@ void setText(const eng::Ref<ui::Label>& label, const std::string& text) {
     if (label) label->setText(text);
 }
 
-std::shared_ptr<CCFiniteTimeAction> countUp(float time, const eng::Ref<ui::Label>& label, int from, int to) {
-    if (!label) return CCDelayTime::create(time);
-    return CCActionWidget::TweenLabelText(time, label.get(), from, to);
-}
-
-
-MenuResult::RankRow rankRow(const ResultChallenge::RankContent& row) {
-    return {row.contentObj.get(), row.lineObj.get(), row.rankLabel.get(), row.nameLabel.get(),
-            row.scoreLable.get()};
-}
-
 } // namespace
-
-void ResultChallenge::RankContent::visitFields(eng::FieldVisitor& v) {
-    constexpr auto R = eng::FieldVisitor::Required;
-    v("contentObj", contentObj, R);
-    v("lineObj", lineObj, R);
-    v("rankLabel", rankLabel, R);
-    v("nameLabel", nameLabel, R);
-    v("scoreLable", scoreLable, R);
-}
 
 void ResultChallenge::visitFields(eng::FieldVisitor& v) {
     Super::visitFields(v);
@@ -77,9 +54,9 @@ void ResultChallenge::refreshCaptions() {
 }
 
 std::vector<ResultRankedPanel::Action> ResultChallenge::baseCounts(float time) {
-    return {countUp(time, totalScoreLabel, 0, scoreOfGame()),
-            countUp(time, levelScoreLabel, 0, sys().gameLevelBonus),
-            countUp(time, bestScoreLabel, 0, sys().gameBestScore)};
+    return {MenuResult::CountLabel(time, totalScoreLabel.get(), 0, scoreOfGame()),
+            MenuResult::CountLabel(time, levelScoreLabel.get(), 0, sys().gameLevelBonus),
+            MenuResult::CountLabel(time, bestScoreLabel.get(), 0, sys().gameBestScore)};
 }
 
 void ResultChallenge::showBaseFinal() {
@@ -93,7 +70,7 @@ std::vector<eng::Object*> ResultChallenge::particles() const {
 }
 
 std::vector<MenuResult::RankRow> ResultChallenge::rankRows() const {
-    return {rankRow(previousContent), rankRow(selfContent), rankRow(nextContent)};
+    return {previousContent.row(), selfContent.row(), nextContent.row()};
 }
 
 std::string ResultChallenge::rankingValue() const { return std::to_string(sys().gameCurrentBestScore); }
@@ -103,14 +80,16 @@ void ResultChallenge::startTotalPhase() {
     animatingState = STATE_TOTAL_SCORE;
     const int bonus = sys().gameLevelBonus;
     const float time = bonus > 0 ? kTotalCountTime : 0;
-    std::vector<Action> together{countUp(time, totalScoreLabel, scoreOfGame(), sys().gameFinalScore)};
-    if (bonus > 0) together.push_back(countUp(kTotalCountTime, levelScoreLabel, bonus, 0));
-    runPhase(STATE_TOTAL_SCORE, kPhaseDelay, CCSpawn::create(together), "onTotalScoreAnimateEnd");
+    std::vector<Action> together{
+        MenuResult::CountLabel(time, totalScoreLabel.get(), scoreOfGame(), sys().gameFinalScore)};
+    if (bonus > 0)
+        together.push_back(MenuResult::CountLabel(kTotalCountTime, levelScoreLabel.get(), bonus, 0));
+    MenuResult::RunCountPhase(*this, STATE_TOTAL_SCORE, kPhaseDelay, {CCSpawn::create(together)},
+                              "onTotalScoreAnimateEnd");
 }
 
 void ResultChallenge::skipTotalPhase() {
-    stopLoop();
-    CocosAction::StopActionByTag(&object(), STATE_TOTAL_SCORE);
+    MenuResult::StopCountPhase(*this, STATE_TOTAL_SCORE);
     setText(totalScoreLabel, std::to_string(sys().gameFinalScore));
     setText(levelScoreLabel, "0");
 }

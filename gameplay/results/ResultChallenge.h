@@ -12,11 +12,11 @@ public:
     static constexpr int STATE_REWARD = 5; // declared for the family, never entered
 
     // One row of the ranking excerpt.
-    struct RankContent {
-        eng::Ref<eng::Object> contentObj, lineObj;
-        eng::Ref<ui::Label> rankLabel, nameLabel, scoreLable;
+    struct RankContent : RankContentBase {
+        eng::Ref<ui::Label> scoreLable;
 
-        void visitFields(eng::FieldVisitor& v);
+        void visitFields(eng::FieldVisitor& v) { RankContentBase::visitFields(v, "scoreLable", scoreLable); }
+        MenuResult::RankRow row() const { return RankContentBase::row(scoreLable); }
     };
 
     // ---- set in the scene ----

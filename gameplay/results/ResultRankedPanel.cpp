@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kLoop = "Sound/telepathy1";
 constexpr float kPhaseDelay = 0.5f;
 constexpr float kBaseCountTime = 2;
 constexpr float kScoreEffectTime = 0.5f;
@@ -44,21 +43,21 @@ void ResultRankedPanel::visitFields(eng::FieldVisitor& v) {
     v("rankingContentObj", rankingContentObj, R);
 }
 
-MenuResult* ResultRankedPanel::menu() const { return dynamic_cast<MenuResult*>(Parent()); }
-
-void ResultRankedPanel::stopLoop() const { GAudio::stopLoopSFX(kLoop); }
-
-void ResultRankedPanel::runPhase(int tag, float delay, Action body, const std::string& next) {
-    MenuResult* results = menu();
-    auto phase = CCSequence::create({
-        CCDelayTime::create(delay),
-        CCCallFunc::create(results ? &results->object() : nullptr, "playLoopSFX", std::string(kLoop)),
-        std::move(body),
-        CCCallFunc::create(&object(), next),
-    });
-    phase->setTag(tag);
-    CocosAction::RunAction(&object(), phase);
+void ResultRankedPanel::RankContentBase::visitFields(eng::FieldVisitor& v, const char* valueName,
+                                                     eng::Ref<ui::Label>& value) {
+    constexpr auto R = eng::FieldVisitor::Required;
+    v("contentObj", contentObj, R);
+    v("lineObj", lineObj, R);
+    v("rankLabel", rankLabel, R);
+    v("nameLabel", nameLabel, R);
+    v(valueName, value, R);
 }
+
+MenuResult::RankRow ResultRankedPanel::RankContentBase::row(const eng::Ref<ui::Label>& value) const {
+    return {contentObj.get(), lineObj.get(), rankLabel.get(), nameLabel.get(), value.get()};
+}
+
+MenuResult* ResultRankedPanel::menu() const { return dynamic_cast<MenuResult*>(Parent()); }
 
 ResultRankedPanel::Action ResultRankedPanel::countTime(float time, ui::Label* label, float from, float to) {
     if (!label) return CCDelayTime::create(time);
@@ -109,12 +108,12 @@ void ResultRankedPanel::onUploadScoreEnd(bool success) {
         MenuResult::ResetRanking(rows[0], rows[1], rows[2], rowOrigins[0], rowOrigins[1], rowOrigins[2],
                                  rankingValue(), rankingIsTime());
     animatingState = STATE_BASE_SCORE;
-    runPhase(STATE_BASE_SCORE, kPhaseDelay, CCSpawn::create(baseCounts(kBaseCountTime)),
-             "onBaseScoreAnimateEnd");
+    MenuResult::RunCountPhase(*this, STATE_BASE_SCORE, kPhaseDelay,
+                              {CCSpawn::create(baseCounts(kBaseCountTime))}, "onBaseScoreAnimateEnd");
 }
 
 void ResultRankedPanel::onBaseScoreAnimateEnd() {
-    stopLoop();
+    MenuResult::StopCountLoop();
     animatingState = STATE_ANIMATING;
     for (eng::Object* p : particles()) {
         if (!p) continue;
@@ -140,7 +139,7 @@ void ResultRankedPanel::onClearAnimateEnd() {
 // ---- the ranking ----
 
 void ResultRankedPanel::onTotalScoreAnimateEnd() {
-    stopLoop();
+    MenuResult::StopCountLoop();
     animatingState = rankingState();
     fadeRankingWidget(0);
     if (rankingContentObj) rankingContentObj->setActive(true);
@@ -164,7 +163,7 @@ void ResultRankedPanel::onTimeLabelUpdate(std::shared_ptr<CCActionTween::Paramet
 }
 
 void ResultRankedPanel::onResultAnimateEnd() {
-    stopLoop();
+    MenuResult::StopCountLoop();
     animatingState = STATE_NONE;
     if (MenuResult* results = menu()) results->notifyStateToNormal();
 }
@@ -173,7 +172,7 @@ void ResultRankedPanel::onResultAnimateEnd() {
 
 void ResultRankedPanel::onFullScreenTouched() {
     if (animatingState == STATE_BASE_SCORE) {
-        CocosAction::StopActionByTag(&object(), STATE_BASE_SCORE);
+        MenuResult::StopCountPhase(*this, STATE_BASE_SCORE);
         showBaseFinal();
         onBaseScoreAnimateEnd();
     } else if (hasTotalPhase() && animatingState == totalState()) {

@@ -27,6 +27,17 @@ public:
     static constexpr int STATE_ANIMATING = 1;
     static constexpr int STATE_BASE_SCORE = 2; // the first count-up, in every mode
 
+    // What every panel's ranking row has; each panel's RankContent adds its value label under the
+    // name of its mode.
+    struct RankContentBase {
+        eng::Ref<eng::Object> contentObj, lineObj;
+        eng::Ref<ui::Label> rankLabel, nameLabel;
+
+    protected:
+        void visitFields(eng::FieldVisitor& v, const char* valueName, eng::Ref<ui::Label>& value);
+        MenuResult::RankRow row(const eng::Ref<ui::Label>& value) const;
+    };
+
     // ---- set in the scene ----
     eng::Ref<ui::Label> myRankingNameLabel;
     eng::Ref<eng::Object> rankingContentObj;
@@ -75,9 +86,6 @@ protected:
     virtual void skipTotalPhase() {}
 
     MenuResult* menu() const;
-    void stopLoop() const;
-    // The loop sound, then `body`, then the callback, all tagged with the state.
-    void runPhase(int tag, float delay, Action body, const std::string& next);
     // Counts `label` from `from` to `to` seconds, shown as time texts.
     Action countTime(float time, ui::Label* label, float from, float to);
 

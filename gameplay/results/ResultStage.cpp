@@ -21,7 +21,6 @@
 #include "engine/ui/Sprite.h"
 #include "gameplay/GuidesInfo.h"
 #include "gameplay/results/MenuResult.h"
-#include "toolkit/GAudio.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +29,6 @@ namespace {
 
 using Action = std::shared_ptr<CCFiniteTimeAction>;
 
-constexpr const char* kLoop = "Sound/telepathy1";
 constexpr float kPhaseDelay = 0.5f;
 constexpr float kBaseCountTime = 2;
 constexpr float kBonusCountTime = 1;
@@ -55,16 +53,6 @@ void setShown(const eng::Ref<eng::Object>& o, bool shown) {
 }
 
 std::string percentText(int percent) { return std::to_string(percent) + "%"; }
-
-Action countUp(float time, const eng::Ref<ui::Label>& label, int from, int to) {
-    return label ? Action(CCActionWidget::TweenLabelText(time, label.get(), from, to))
-                 : Action(CCDelayTime::create(time));
-}
-
-Action tagged(Action action, int tag) {
-    action->setTag(tag);
-    return action;
-}
 
 } // namespace
 
@@ -117,8 +105,6 @@ void ResultStage::visitFields(eng::FieldVisitor& v) {
 }
 
 MenuResult* ResultStage::menu() const { return dynamic_cast<MenuResult*>(Parent()); }
-
-void ResultStage::stopLoop() const { GAudio::stopLoopSFX(kLoop); }
 
 int ResultStage::starCount() const { return std::clamp(sys().gameStars, 0, 3); }
 
@@ -195,13 +181,13 @@ void ResultStage::onGuidesInfoEnd() {
     const int percent = gaugePercent();
     if (percent >= 100) setShown(sylaExpEffectObj, true);
     std::vector<Action> counts{
-        countUp(kBaseCountTime, totalScoreLabel, 0, scoreOfGame()),
-        countUp(kBaseCountTime, levelScoreLabel, 0, s.gameLevelBonus),
-        countUp(kBaseCountTime, timeScoreLabel, 0, s.gameTimeBonus),
-        countUp(kBaseCountTime, itemScoreLabel, 0, s.gameItemBonus),
-        countUp(kBaseCountTime, bestScoreLabel, 0, s.gameBestScore),
-        countUp(kBaseCountTime, expLabel, 0, s.gameExp),
-        countUp(kBaseCountTime, coinLabel, 0, s.gameCoin),
+        MenuResult::CountLabel(kBaseCountTime, totalScoreLabel.get(), 0, scoreOfGame()),
+        MenuResult::CountLabel(kBaseCountTime, levelScoreLabel.get(), 0, s.gameLevelBonus),
+        MenuResult::CountLabel(kBaseCountTime, timeScoreLabel.get(), 0, s.gameTimeBonus),
+        MenuResult::CountLabel(kBaseCountTime, itemScoreLabel.get(), 0, s.gameItemBonus),
+        MenuResult::CountLabel(kBaseCountTime, bestScoreLabel.get(), 0, s.gameBestScore),
+        MenuResult::CountLabel(kBaseCountTime, expLabel.get(), 0, s.gameExp),
+        MenuResult::CountLabel(kBaseCountTime, coinLabel.get(), 0, s.gameCoin),
     };
     if (sylaExpPercentLabel)
         counts.push_back(CCActionWidget::TweenLabelText(kBaseCountTime, sylaExpPercentLabel.get(), "num%",
@@ -210,17 +196,9 @@ void ResultStage::onGuidesInfoEnd() {
         counts.push_back(CCActionWidget::TweenSpriteFill(kBaseCountTime, sylaExpSprite.get(),
                                                          static_cast<float>(sylaExpStamp) / 100,
                                                          static_cast<float>(percent) / 100));
-    eng::Object* self = &object();
-    MenuResult* results = menu();
-    CocosAction::RunAction(self, tagged(CCSequence::create({
-                                            CCDelayTime::create(kPhaseDelay),
-                                            CCCallFunc::create(results ? &results->object() : nullptr,
-                                                               "playLoopSFX", std::string(kLoop)),
-                                            CCCallFunc::create(self, "onGaugeCountStart"),
-                                            CCSpawn::create(counts),
-                                            CCCallFunc::create(self, "onBaseScoreAnimateEnd"),
-                                        }),
-                                        STATE_BASE_SCORE));
+    MenuResult::RunCountPhase(*this, STATE_BASE_SCORE, kPhaseDelay,
+                              {CCCallFunc::create(&object(), "onGaugeCountStart"), CCSpawn::create(counts)},
+                              "onBaseScoreAnimateEnd");
 }
 
 // The gauge's glow as the count begins: the burst only for a gain that lights it anew.
@@ -239,34 +217,29 @@ void ResultStage::showGaugeEnd(int percent) {
 // ---- phase 3: the bonuses fold into the total ----
 
 void ResultStage::onBaseScoreAnimateEnd() {
-    stopLoop();
+    MenuResult::StopCountLoop();
     showGaugeEnd(gaugePercent());
     animatingState = STATE_TOTAL_SCORE;
     const GameSystem& s = sys();
     std::vector<Action> countDowns;
     const std::array<std::pair<const eng::Ref<ui::Label>*, int>, 3> bonuses{
-        {{&levelScoreLabel, s.gameLevelBonus}, {&timeScoreLabel, s.gameTimeBonus}, {&itemScoreLabel, s.gameItemBonus}}};
+        {{&levelScoreLabel, s.gameLevelBonus},
+         {&timeScoreLabel, s.gameTimeBonus},
+         {&itemScoreLabel, s.gameItemBonus}}};
     for (const auto& [label, bonus] : bonuses)
-        if (bonus > 0) countDowns.push_back(countUp(kBonusCountTime, *label, bonus, 0));
+        if (bonus > 0) countDowns.push_back(MenuResult::CountLabel(kBonusCountTime, label->get(), bonus, 0));
     const float total = kBonusCountTime * static_cast<float>(countDowns.size());
-    std::vector<Action> together{countUp(total, totalScoreLabel, scoreOfGame(), s.gameFinalScore)};
+    std::vector<Action> together{
+        MenuResult::CountLabel(total, totalScoreLabel.get(), scoreOfGame(), s.gameFinalScore)};
     if (!countDowns.empty()) together.push_back(CCSequence::create(countDowns));
-    eng::Object* self = &object();
-    MenuResult* results = menu();
-    CocosAction::RunAction(self, tagged(CCSequence::create({
-                                            CCDelayTime::create(kPhaseDelay),
-                                            CCCallFunc::create(results ? &results->object() : nullptr,
-                                                               "playLoopSFX", std::string(kLoop)),
-                                            CCSpawn::create(together),
-                                            CCCallFunc::create(self, "onTotalScoreAnimateEnd"),
-                                        }),
-                                        STATE_TOTAL_SCORE));
+    MenuResult::RunCountPhase(*this, STATE_TOTAL_SCORE, kPhaseDelay, {CCSpawn::create(together)},
+                              "onTotalScoreAnimateEnd");
 }
 
 // ---- stars and title ----
 
 void ResultStage::onTotalScoreAnimateEnd() {
-    stopLoop();
+    MenuResult::StopCountLoop();
     animatingState = STATE_ANIMATING;
     const int stars = starCount();
     const std::array<eng::Object*, 3> starObjs{star01Obj.get(), star02Obj.get(), star03Obj.get()};
@@ -304,7 +277,7 @@ void ResultStage::onStarAnimateEnd() {
 // ---- the reward ----
 
 void ResultStage::onTitleAnimateEnd() {
-    stopLoop();
+    MenuResult::StopCountLoop();
     if (starCount() == 0) {
         if (animatingState == STATE_ANIMATING) onResultAnimateEnd();
         return;
@@ -316,22 +289,17 @@ void ResultStage::onTitleAnimateEnd() {
     coinStamp = s.coin();
     levelUpFlag = false;
     eng::Object* self = &object();
-    MenuResult* results = menu();
     const auto pour = [self](const char* receiver, int from, int gain) -> Action {
         return CCActionTween::create(kRewardCountTime, self, receiver, static_cast<float>(from),
                                      static_cast<float>(from) + static_cast<float>(gain), false);
     };
-    CocosAction::RunAction(self,
-                           tagged(CCSequence::create({
-                                      CCCallFunc::create(results ? &results->object() : nullptr,
-                                                         "playLoopSFX", std::string(kLoop)),
-                                      CCSpawn::create({countUp(kRewardCountTime, expLabel, s.gameExp, 0),
-                                                       pour("onUpdateExp", expStamp, s.gameExp),
-                                                       countUp(kRewardCountTime, coinLabel, s.gameCoin, 0),
-                                                       pour("onUpdateCoin", coinStamp, s.gameCoin)}),
-                                      CCCallFunc::create(self, "onRewardAnimateEnd"),
-                                  }),
-                                  STATE_REWARD));
+    MenuResult::RunCountPhase(
+        *this, STATE_REWARD, 0,
+        {CCSpawn::create({MenuResult::CountLabel(kRewardCountTime, expLabel.get(), s.gameExp, 0),
+                          pour("onUpdateExp", expStamp, s.gameExp),
+                          MenuResult::CountLabel(kRewardCountTime, coinLabel.get(), s.gameCoin, 0),
+                          pour("onUpdateCoin", coinStamp, s.gameCoin)})},
+        "onRewardAnimateEnd");
 }
 
 void ResultStage::onUpdateExp(float value) {
@@ -368,7 +336,7 @@ void ResultStage::onRewardAnimateEnd() {
         onResultAnimateEnd();
         return;
     }
-    stopLoop();
+    MenuResult::StopCountLoop();
     animatingState = STATE_ANIMATING;
 }
 
@@ -377,7 +345,7 @@ void ResultStage::onLevelUpAnimateEnd() {
 }
 
 void ResultStage::onResultAnimateEnd() {
-    stopLoop();
+    MenuResult::StopCountLoop();
     animatingState = STATE_NONE;
     if (MenuResult* results = menu()) results->notifyStateToNormal();
     GuidesInfo::StartGuide(GuidesInfo::BackMain, nullptr, "");
@@ -389,8 +357,7 @@ void ResultStage::onFullScreenTouched() {
     const GameSystem& s = sys();
     switch (animatingState) {
     case STATE_BASE_SCORE: {
-        stopLoop();
-        CocosAction::StopActionByTag(&object(), STATE_BASE_SCORE);
+        MenuResult::StopCountPhase(*this, STATE_BASE_SCORE);
         setText(totalScoreLabel, std::to_string(scoreOfGame()));
         setText(levelScoreLabel, std::to_string(s.gameLevelBonus));
         setText(timeScoreLabel, std::to_string(s.gameTimeBonus));
@@ -405,15 +372,13 @@ void ResultStage::onFullScreenTouched() {
         break;
     }
     case STATE_TOTAL_SCORE:
-        stopLoop();
-        CocosAction::StopActionByTag(&object(), STATE_TOTAL_SCORE);
+        MenuResult::StopCountPhase(*this, STATE_TOTAL_SCORE);
         setText(totalScoreLabel, std::to_string(s.gameFinalScore));
         for (const auto* l : {&levelScoreLabel, &timeScoreLabel, &itemScoreLabel}) setText(*l, "0");
         onTotalScoreAnimateEnd();
         break;
     case STATE_REWARD: {
-        stopLoop();
-        CocosAction::StopActionByTag(&object(), STATE_REWARD);
+        MenuResult::StopCountPhase(*this, STATE_REWARD);
         GameSystem& g = sys();
         g.coin(coinStamp + g.gameCoin);
         g.exp(expStamp + g.gameExp);

@@ -68,7 +68,6 @@ private:
     bool checkLevelUp();
     void gainLevels();
     void showGaugeEnd(int percent);
-    void stopLoop() const;
 
     int animatingState = STATE_NONE;
     bool levelUpFlag = false;

@@ -14,22 +14,7 @@ void setTime(const eng::Ref<ui::Label>& label, float seconds) {
     if (label) label->setText(GameSystem::ConvertTime(seconds));
 }
 
-
-MenuResult::RankRow rankRow(const ResultTimeAttack::RankContent& row) {
-    return {row.contentObj.get(), row.lineObj.get(), row.rankLabel.get(), row.nameLabel.get(),
-            row.timeLable.get()};
-}
-
 } // namespace
-
-void ResultTimeAttack::RankContent::visitFields(eng::FieldVisitor& v) {
-    constexpr auto R = eng::FieldVisitor::Required;
-    v("contentObj", contentObj, R);
-    v("lineObj", lineObj, R);
-    v("rankLabel", rankLabel, R);
-    v("nameLabel", nameLabel, R);
-    v("timeLable", timeLable, R);
-}
 
 void ResultTimeAttack::visitFields(eng::FieldVisitor& v) {
     Super::visitFields(v);
@@ -78,7 +63,7 @@ std::vector<eng::Object*> ResultTimeAttack::particles() const {
 }
 
 std::vector<MenuResult::RankRow> ResultTimeAttack::rankRows() const {
-    return {rankRow(previousContent), rankRow(selfContent), rankRow(nextContent)};
+    return {previousContent.row(), selfContent.row(), nextContent.row()};
 }
 
 std::string ResultTimeAttack::rankingValue() const {

@@ -12,11 +12,11 @@ public:
     static constexpr int STATE_REWARD = 4; // declared for the family, never entered
 
     // One row of the ranking excerpt.
-    struct RankContent {
-        eng::Ref<eng::Object> contentObj, lineObj;
-        eng::Ref<ui::Label> rankLabel, nameLabel, timeLable;
+    struct RankContent : RankContentBase {
+        eng::Ref<ui::Label> timeLable;
 
-        void visitFields(eng::FieldVisitor& v);
+        void visitFields(eng::FieldVisitor& v) { RankContentBase::visitFields(v, "timeLable", timeLable); }
+        MenuResult::RankRow row() const { return RankContentBase::row(timeLable); }
     };
 
     // ---- set in the scene ----

@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ClickListener.h"
 #include "engine/ui/Label.h"
-#include "menus/GameMenu.h"
-#include "menus/MenuSetting.h"
 #include "gameplay/GuidesInfo.h"
 #include "gameplay/results/ResultStage.h"
+#include "menus/GameMenu.h"
+#include "menus/MenuSetting.h"
 #include "scenes/GameMenuPart.h"
 #include "tests/gameplay/ResultFixture.h"
 

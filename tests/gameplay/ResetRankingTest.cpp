@@ -4,8 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
-#include "menus/GameMenu.h"
 #include "gameplay/results/ResultChallenge.h"
+#include "menus/GameMenu.h"
 #include "tests/gameplay/ResultFixture.h"
 
 #include <array>
@@ -29,10 +29,6 @@ class ResetRankingTest : public ResultFixture, public ::testing::WithParamInterf
 protected:
     using Row = ResultChallenge::RankContent;
 
-    static MenuResult::RankRow row(const Row& r) {
-        return {r.contentObj.get(), r.lineObj.get(), r.rankLabel.get(), r.nameLabel.get(),
-                r.scoreLable.get()};
-    }
     static std::string shownAs(const Row& r) {
         if (r.lineObj->activeSelf()) {
             EXPECT_FALSE(r.rankLabel->object().activeSelf()) << "a placeholder shows no texts";
@@ -55,9 +51,9 @@ TEST_P(ResetRankingTest, LaysOutTheThreeSlots) {
     sys().gameRankingPrevious = c.ahead;
     sys().gameRankingNext = c.behind;
     // A layout from a different one before: every row must be placed again, not left where it was.
-    MenuResult::ResetRanking(row(*rows[2]), row(*rows[0]), row(*rows[1]), slots[0], slots[1], slots[2], "x",
-                             false);
-    MenuResult::ResetRanking(row(*rows[0]), row(*rows[1]), row(*rows[2]), slots[0], slots[1], slots[2],
+    MenuResult::ResetRanking(rows[2]->row(), rows[0]->row(), rows[1]->row(), slots[0], slots[1], slots[2],
+                             "x", false);
+    MenuResult::ResetRanking(rows[0]->row(), rows[1]->row(), rows[2]->row(), slots[0], slots[1], slots[2],
                              c.selfValue, c.isTime);
 
     const std::string me = std::to_string(c.rank) + " " + Networking::GetPlayerName() + " " +

@@ -4,8 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
-#include "menus/GameMenu.h"
 #include "gameplay/results/ResultRankedPanel.h"
+#include "menus/GameMenu.h"
 #include "tests/gameplay/ResultFixture.h"
 
 namespace quiz::test {
