@@ -38,7 +38,6 @@ constexpr float kExitTime = 0.6f;
 constexpr float kTitleRise = 300;
 constexpr float kPanelSlide = 720;
 constexpr float kBackgroundRiseExtra = 640;
-constexpr float kHideDelay = 0.1f;
 constexpr float kTitleDropTime = 0.5f;
 constexpr float kTitleHold = 2;
 constexpr float kHeroineSlide = 720;
@@ -245,11 +244,6 @@ void MenuResult::exitResult(const std::string& next) {
         CocosAction::RunAction(&object(), CCSequence::create({CCDelayTime::create(kExitTime), call}));
 }
 
-void MenuResult::hideLater() {
-    CocosAction::RunAction(&object(), CCSequence::create({CCDelayTime::create(kHideDelay),
-                                                          CCSetActive::create(&object(), false)}));
-}
-
 void MenuResult::onResultExitGotoStage() {
     MenuBehaviour* stage = menuStage.get();
     if (!stage) {
@@ -258,8 +252,7 @@ void MenuResult::onResultExitGotoStage() {
         return;
     }
     stage->object().sendMessage("setMenuType", 1); // entered from the results: the background stays
-    if (GLevel* parent = Parent()) parent->Replace(stage, false);
-    hideLater();
+    finishGotoAnother(stage);
 }
 
 void MenuResult::onResultExitGotoWorld() {

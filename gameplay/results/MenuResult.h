@@ -113,7 +113,6 @@ private:
     bool isSettingShowing() const;
     GLevel* resultOfMode(int gameMode) const;
     void exitResult(const std::string& next);
-    void hideLater();
 
     int animatingState = STATE_NONE;
     eng::Vec3 lvupGirlOrigin{0, 0, 0};
