@@ -272,7 +272,8 @@ void GameMenu::onStageRecoedReceive(bool success) {
         isWorldAnimating = false;
         return;
     }
-    // Stage select is entered from the world (its TYPE_FROM_WORLD).
+    // Entered from the world (stage select's TYPE_FROM_WORLD, 0): by name, so that the hub needs only the
+    // sub-menu base of whatever fills the slot.
     stage->object().sendMessage("setMenuType", 0);
     Next(stage, false);
     invoke("onDelaySetWorldAnimating", kUnlockDelay);
@@ -294,10 +295,12 @@ void GameMenu::updateBackKey() {
 
 void GameMenu::onHomeAndroidBackClicked() {
     if (isWorldAnimating) return;
+    MenuPopup* popup = MenuPopup::Menu(); // without one (logged there) the hub must not stay locked
+    if (!popup) return;
     GAudio::playSFX(CONST::SFX_BTN_WEAK);
     isWorldAnimating = true;
     const GameSystem& s = sys();
-    MenuPopup::Menu()->open(s.getText(CONST::TEXT_EXIT_GAME),
+    popup->open(s.getText(CONST::TEXT_EXIT_GAME),
                             {s.getText(CONST::TEXT_BTN_YES), s.getText(CONST::TEXT_BTN_NO)}, &object(),
                             "onExitGame");
 }

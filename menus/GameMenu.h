@@ -135,7 +135,6 @@ private:
     void updateBackKey();
 
     bool isWorldAnimating = false;
-    eng::Vec3 noticeItemOrigin{0, 0, 0}; // not used
     std::vector<eng::Ref<StructNoticeItem>> noticeItemList;
     std::vector<StructNoticeItem::Data> noticeDataList;
     float noticeCDCount = 0;

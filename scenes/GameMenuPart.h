@@ -1,7 +1,10 @@
 // What one part of the "GameMenu" builder works with. The flat part builds the root, the hub, its
 // header, bar and notices, and one inactive object per sub-menu slot; each slot's part then builds its
-// menu into that object (which must stay the ancestor of everything that answers the menu's back key),
-// sets the hub's slot field, and names the guide overlays it needs. The settings dialog and the guides
+// menu into that object (which must stay the ancestor of everything that answers the menu's back key,
+// since the hub broadcasts the key to it and its children), sets the hub's slot field, and names the
+// guide overlays it needs. A sub menu's background carries a collider between the header and the bar,
+// below its own buttons: the world stays active under an open sub menu, and a press reaching it would
+// launch a mode. The settings dialog and the guides
 // are built after every part, above their panels.
 #pragma once
 

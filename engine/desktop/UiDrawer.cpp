@@ -46,15 +46,14 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 } // namespace
 
 void UiDrawer::draw(Canvas& canvas, const Camera& camera, const ui::UIRoot& root) {
-    // Mesh renderers draw after their panel's widgets, before any panel of higher depth.
-    std::vector<const MeshRenderer*> meshes;
-    for (const MeshRenderer* m : root.object().getComponentsInChildren<MeshRenderer>(false))
-        if (m->isVisible()) meshes.push_back(m);
-    const ui::Panel* previous = nullptr;
-    for (ui::Widget* w : root.drawList()) {
-        const ui::Panel* panel = w->panel();
-        drawMeshesBefore(canvas, camera, meshes, previous, panel);
-        previous = panel;
+    const std::vector<ui::Widget*> widgets = root.drawList();
+    std::vector<MeshSlot> meshes = meshSlots(root, widgets);
+    auto nextMesh = meshes.begin();
+    for (size_t i = 0; i <= widgets.size(); ++i) {
+        for (; nextMesh != meshes.end() && nextMesh->before == i; ++nextMesh)
+            drawMesh(canvas, camera, *nextMesh->mesh);
+        if (i == widgets.size()) break;
+        const ui::Widget* w = widgets[i];
         const Rect clip = clipFor(*w, camera);
         if (clip.width <= 0 || clip.height <= 0) continue;
         canvas.setClip(clip);
@@ -65,34 +64,46 @@ void UiDrawer::draw(Canvas& canvas, const Camera& camera, const ui::UIRoot& root
         else if (const auto* texture = dynamic_cast<const ui::TextureWidget*>(w))
             drawTexture(canvas, camera, *texture);
     }
-    drawMeshesBefore(canvas, camera, meshes, previous, nullptr);
     // Touch effects and the like sit in the tree but are no widgets: drawn over it, unclipped.
     canvas.setClip(camera.pixelRect());
     for (const ParticleSystem* particles : root.object().getComponentsInChildren<ParticleSystem>(false))
         MarkerPainter::draw(canvas, camera, *particles);
 }
 
-void UiDrawer::drawMeshesBefore(Canvas& canvas, const Camera& camera,
-                                std::vector<const MeshRenderer*>& meshes, const ui::Panel* left,
-                                const ui::Panel* next) {
-    const auto due = [&](const MeshRenderer* m) {
+// Panels of one depth may interleave in the drawing order, so a mesh waits for the last widget of its own
+// panel; a panel without widgets draws its meshes before the first widget of a deeper panel.
+std::vector<UiDrawer::MeshSlot> UiDrawer::meshSlots(const ui::UIRoot& root,
+                                                    const std::vector<ui::Widget*>& widgets) {
+    std::vector<MeshSlot> slots;
+    for (const MeshRenderer* m : root.object().getComponentsInChildren<MeshRenderer>(false)) {
+        if (!m->isVisible()) continue;
         const ui::Panel* own = m->object().getComponentInParent<ui::Panel>();
-        if (!next) return true; // the end of the tree
-        if (own == next) return false;
-        return own == left || panelDepth(own) < panelDepth(next);
-    };
-    for (auto it = meshes.begin(); it != meshes.end();) {
-        if (!due(*it)) {
-            ++it;
-            continue;
-        }
-        const Rect clip = clipFor((*it)->object().getComponentInParent<ui::Panel>(), camera);
-        if (clip.width > 0 && clip.height > 0) {
-            canvas.setClip(clip);
-            MeshPainter::draw(canvas, camera, **it, textures_);
-        }
-        it = meshes.erase(it);
+        size_t before = widgets.size();
+        bool afterOwn = false;
+        for (size_t i = widgets.size(); i-- > 0;)
+            if (widgets[i]->panel() == own) {
+                before = i + 1;
+                afterOwn = true;
+                break;
+            }
+        if (!afterOwn)
+            for (size_t i = 0; i < widgets.size(); ++i)
+                if (panelDepth(widgets[i]->panel()) > panelDepth(own)) {
+                    before = i;
+                    break;
+                }
+        slots.push_back({before, m});
     }
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const MeshSlot& a, const MeshSlot& b) { return a.before < b.before; });
+    return slots;
+}
+
+void UiDrawer::drawMesh(Canvas& canvas, const Camera& camera, const MeshRenderer& mesh) {
+    const Rect clip = clipFor(mesh.object().getComponentInParent<ui::Panel>(), camera);
+    if (clip.width <= 0 || clip.height <= 0) return;
+    canvas.setClip(clip);
+    MeshPainter::draw(canvas, camera, mesh, textures_);
 }
 
 int UiDrawer::panelDepth(const ui::Panel* panel) { return panel ? panel->depth() : 0; }

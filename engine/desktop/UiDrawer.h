@@ -43,10 +43,13 @@ public:
     static Color drawColor(const ui::Widget& widget);
 
 private:
-    // Draws, and takes off the list, the meshes due before the widgets of `next`: those of the panel just
-    // left and those of panels below `next` in depth; every one left when `next` is null.
-    void drawMeshesBefore(Canvas& canvas, const Camera& camera, std::vector<const MeshRenderer*>& meshes,
-                          const ui::Panel* left, const ui::Panel* next);
+    // A mesh renderer and the index of the widget in the drawing order it draws before.
+    struct MeshSlot {
+        size_t before;
+        const MeshRenderer* mesh;
+    };
+    static std::vector<MeshSlot> meshSlots(const ui::UIRoot& root, const std::vector<ui::Widget*>& widgets);
+    void drawMesh(Canvas& canvas, const Camera& camera, const MeshRenderer& mesh);
     static int panelDepth(const ui::Panel* panel);
     void drawSprite(Canvas& canvas, const Camera& camera, const ui::Sprite& sprite);
     void drawTexture(Canvas& canvas, const Camera& camera, const ui::TextureWidget& widget);

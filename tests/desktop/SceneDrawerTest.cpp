@@ -317,3 +317,19 @@ TEST_F(MeshDrawTest, ItDrawsBetweenItsPanelAndHigherPanelsAndInsideItsClip) {
     expectPixel(30, 520, {1, 1, 0, 1}, "inside the clip region");
     expectPixel(70, 520, kBlack, "outside the clip region");
 }
+
+// Widgets of panels of one depth interleave by their own depth; a mesh still waits for the last widget
+// of its own panel.
+TEST_F(MeshDrawTest, ItWaitsForItsPanelsLastWidgetWhenPanelsOfOneDepthInterleave) {
+    eng::Object* root = uiRoot();
+    ui::Panel* own = ui::Builder::panel(root, "Own", 1);
+    ui::Panel* beside = ui::Builder::panel(root, "Beside", 1);
+    ui::Builder::sprite(&own->object(), "Back", "back", {0, 0}, {400, 400}, 0);
+    ui::Builder::sprite(&beside->object(), "Elsewhere", "elsewhere", {300, 500}, {50, 50}, 1);
+    ui::Builder::sprite(&own->object(), "Gauge", "gauge", {0, 0}, {300, 300}, 2); // window x 105..255
+    eng::MeshRenderer* mesh = quad(&own->object(), {0, 0}, {200, 200});             // window x 130..230
+    mesh->material().color = {0, 1, 0, 1};
+    draw();
+    expectPixel(180, 320, {0, 1, 0, 1}, "over its panel's top widget");
+    expectPixel(115, 320, eng::SpritePalette::colorOf("gauge"), "the gauge beside it");
+}

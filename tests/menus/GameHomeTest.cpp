@@ -54,10 +54,8 @@ protected:
     void start(eng::PlatformKind platform = eng::PlatformKind::Other, bool login = true) {
         engine.reset();
         eng::EngineConfig config = headlessConfig(platform);
-        auto transport = std::make_shared<eng::FakeTransport>();
-        config.transport = transport;
         config.assetsDir = dir.string();
-        attach(transport);
+        serve(config);
         engine = std::make_unique<eng::Engine>(config);
         sounds = SoundRecorder::install(e());
         if (!login) return;

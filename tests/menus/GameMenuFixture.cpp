@@ -1,7 +1,6 @@
 #include "tests/menus/GameMenuFixture.h"
 
 #include "core/Networking.h"
-#include "engine/net/FakeTransport.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Builder.h"
 #include "gameplay/GuidesInfo.h"
@@ -34,10 +33,8 @@ void GameMenuFixture::TearDown() {
 void GameMenuFixture::load(const std::function<void(GameMenu&)>& fill) {
     engine.reset();
     eng::EngineConfig config = headlessConfig(eng::PlatformKind::Other);
-    auto transport = std::make_shared<eng::FakeTransport>();
-    config.transport = transport;
     config.assetsDir = dir.string();
-    attach(transport);
+    serve(config);
     engine = std::make_unique<eng::Engine>(config);
     sounds = SoundRecorder::install(e());
     scriptLogin(json(R"({"uid":"u-1","level":3,"exp":0,"coin":120,"diamond":9,"heart":5})"));

@@ -5,6 +5,7 @@
 #include "core/CONST.h"
 #include "core/Networking.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "sdk/Tamberlyn2.h"
@@ -166,16 +167,21 @@ TEST_F(GameMenuHeaderTest, TheEntertainmentBadgeAlternatesEveryFourSecondsOnlyWi
         account().unreadMailCount = 2;
         sys().gameTodaySigned = !somethingNew;
         sys().gamePresentCooldown = 600;
+        hub->resetValueLabel(false);
         std::vector<std::string> shown;
+        std::vector<bool> numberFirst;
         runFor(0.6f); // past the fade out of each change
         for (int cycle = 0; cycle < 3; ++cycle) {
             runFor(4);
             shown.push_back(text(hub->entertainmentNumberLabel));
+            numberFirst.push_back(hub->entertainmentShowsNumber());
         }
-        if (somethingNew)
+        if (somethingNew) {
             EXPECT_EQ(shown, (std::vector<std::string>{"2", "New", "2"}));
-        else
-            EXPECT_EQ(shown[0], shown[2]);
+        } else {
+            EXPECT_EQ(shown, std::vector<std::string>(3, "2"));
+            EXPECT_EQ(numberFirst, std::vector<bool>(3, numberFirst.front())) << "no flip without news";
+        }
         runFor(0.5f);
         EXPECT_FLOAT_EQ(hub->entertainmentNumberWidget->alpha(), 1) << "faded back in";
     }
@@ -196,6 +202,48 @@ TEST_F(GameMenuHeaderTest, TheHeadIconAsksTheServerOnlyForAnotherKind) {
     frame();
     EXPECT_EQ(count(Networking::ACTION_HEAD_ICON), 1u);
     EXPECT_EQ(payloadOf(Networking::ACTION_HEAD_ICON)["display_avatar_type"].asString(), "network");
+}
+
+// The portrait of the heroine's rank, or the player's own picture on the renderer at the portraits'
+// place and size; the portrait again while the picture is not downloaded.
+TEST_F(GameMenuHeaderTest, TheHeadIconShowsThePortraitOfTheRankOrThePlayersPicture) {
+    struct Case {
+        const char* name;
+        int kind;
+        bool picture;
+        int rank;
+        int portrait; // the index shown, -1 none
+    };
+    const Case cases[] = {
+        {"the heroine's portrait", CONST::HEAD_DEFAULT, true, 3, 2},
+        {"the picture", CONST::HEAD_NETWORK, true, 3, -1},
+        {"the picture not downloaded: the portrait", CONST::HEAD_NETWORK, false, 5, 4},
+        {"rank 0: no portrait", CONST::HEAD_DEFAULT, false, 0, -1},
+    };
+    const ui::Sprite& first = *hub->headIconSprites.front();
+    eng::MeshRenderer& renderer = *hub->headIconRenderer;
+    EXPECT_EQ(renderer.object().parent(), first.object().parent()) << "moved beside the portraits";
+    EXPECT_EQ(renderer.transform().localPosition(), first.transform().localPosition());
+    eng::Texture* picture = eng::Texture::create(e(), 8, 8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Tamberlyn2::GetPlatformUser(), nullptr);
+        Tamberlyn2::GetPlatformUser()->image = c.picture ? picture : nullptr;
+        sys().useingHeadIcon(c.kind);
+        sys().gameSylaRank = c.rank;
+        hub->setHeadIcon(c.kind);
+        for (size_t i = 0; i < hub->headIconSprites.size(); ++i)
+            EXPECT_EQ(hub->headIconSprites[i]->object().activeSelf(), static_cast<int>(i) == c.portrait) << i;
+        const bool showsPicture = c.kind == CONST::HEAD_NETWORK && c.picture;
+        EXPECT_EQ(renderer.object().activeSelf(), showsPicture);
+        if (showsPicture) {
+            EXPECT_EQ(renderer.material().mainTexture.get(), picture);
+            EXPECT_EQ(renderer.transform().localScale(),
+                      eng::Vec3(static_cast<float>(first.width()), static_cast<float>(first.height()), 1));
+        }
+    }
+    frame();
+    EXPECT_EQ(count(Networking::ACTION_HEAD_ICON), 0u) << "every kind was the one in use";
 }
 
 } // namespace

@@ -123,5 +123,33 @@ TEST_F(GameMenuNoticeTest, ARowGrowsWithItsTextButNeverBelowItsLaidOutWidth) {
     EXPECT_EQ(row.mainWidget->width(), laidOut) << "back to the width it was laid out with";
 }
 
+// A row slides in from just beyond the screen's edge, by its own width and a margin, and fades in.
+TEST_F(GameMenuNoticeTest, ARowStartsBeyondTheEdgeByItsWidthAndFadesIn) {
+    hub->scheduleNotice(StructNoticeItem::ICON_ACHIEVE, "A long achievement name that needs more room", 0);
+    frame();
+    const StructNoticeItem& row = *hub->noticeRows().front();
+    const float width = static_cast<float>(row.mainWidget->width());
+    const float x = row.transform().localPosition().x;
+    EXPECT_FLOAT_EQ(x, -width - 20) << width;
+    EXPECT_FLOAT_EQ(row.mainWidget->alpha(), 0);
+    runFor(0.1f);
+    EXPECT_GT(row.transform().localPosition().x, x);
+    EXPECT_LT(row.transform().localPosition().x, 0);
+    runFor(0.15f);
+    EXPECT_NEAR(row.transform().localPosition().x, 0, 0.01f);
+}
+
+// A clone of the template, which a long text has widened, still shrinks back to the width the row was
+// laid out with.
+TEST_F(GameMenuNoticeTest, AClonedRowKeepsTheLaidOutWidth) {
+    const int laidOut = hub->noticeItem->mainWidget->width();
+    hub->scheduleNotice(StructNoticeItem::ICON_ACHIEVE, "A long achievement name that needs more room", 0);
+    for (int i = 0; i < 3; ++i) hub->scheduleNotice(StructNoticeItem::ICON_COIN, "Hi", 0);
+    runFor(0.7f);
+    ASSERT_EQ(hub->noticeRows().size(), 4u);
+    EXPECT_GT(hub->noticeRows().front()->mainWidget->width(), laidOut);
+    for (size_t i = 1; i < 4; ++i) EXPECT_EQ(hub->noticeRows()[i]->mainWidget->width(), laidOut) << i;
+}
+
 } // namespace
 } // namespace quiz::test

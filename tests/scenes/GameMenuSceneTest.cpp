@@ -1,6 +1,8 @@
 // The hub's scene opens by name wired completely for the parts built so far: its flat root is the
 // scene's first, the header's two mesh renderers draw a quad with a material, and the sub-menu slots
 // wait inactive under the hub.
+#include "core/CONST.h"
+#include "core/GameLoading.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/RequiredFields.h"
@@ -49,6 +51,24 @@ TEST_F(GameMenuSceneTest, TheHeaderRenderersDrawAQuadWithAMaterial) {
     const eng::Renderer::Material& line = hub->heartLineRenderer->material();
     EXPECT_NE(line.mainTexture.get(), nullptr);
     EXPECT_LT(line.mainTextureScale.y, 1);
+}
+
+// Opened without a login (as here), the hub asks the loader for its own scene, which logs in first,
+// and does not start.
+TEST_F(GameMenuSceneTest, NotLoggedInTheHubHandsItsSceneToTheLoader) {
+    frame(); // the hub's first frame
+    EXPECT_EQ(GameLoading::Instance().nextScene, CONST::SCENE_MENU);
+    EXPECT_NE(GameLoading::Instance().loadState, GameLoading::STATE_NONE);
+    EXPECT_EQ(GLevel::Driver()->Current(), nullptr);
+}
+
+TEST_F(GameMenuSceneTest, TheHubIsReachableOnlyWhileItsSceneIsLoaded) {
+    EXPECT_EQ(GameMenu::Instance(), hub);
+    EXPECT_EQ(GameMenuHub::Instance(), hub);
+    e().loadScene(CONST::SCENE_HOME);
+    frames(2);
+    EXPECT_EQ(GameMenu::Instance(), nullptr);
+    EXPECT_EQ(GameMenuHub::Instance(), nullptr);
 }
 
 } // namespace
