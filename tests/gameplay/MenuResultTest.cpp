@@ -91,7 +91,9 @@ TEST_F(MenuResultTest, InStageModeATapWhileTheBackGuideShowsDoesNothing) {
     e().prefs().setInt(GuidesInfo::RecordKey(GuidesInfo::BackMain), 0);
     ASSERT_TRUE(GuidesInfo::StartGuide(GuidesInfo::BackMain, nullptr, ""));
     ASSERT_TRUE(GuidesInfo::IsGuideShowing(GuidesInfo::BackMain));
-    results->checkNext();
+    tapResults(); // before the guide takes presses
+    runFor(0.5f);
+    ASSERT_TRUE(GuidesInfo::IsGuideShowing(GuidesInfo::BackMain));
     EXPECT_EQ(count(Networking::ACTION_STAGE_RECORD), 0u);
     EXPECT_TRUE(results->isMenuOperable());
 }
