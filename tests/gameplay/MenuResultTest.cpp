@@ -64,6 +64,7 @@ TEST_F(MenuResultTest, ATapWhileThePanelAnimatesOnlySkipsItsPhase) {
     tapResults();
     EXPECT_EQ(stagePanel()->state(), ResultStage::STATE_TOTAL_SCORE);
     EXPECT_EQ(textAt("ResultStage/TotalScore"), "1000");
+    runFor(0.3f);
     EXPECT_EQ(top(), "MenuResult");
     EXPECT_EQ(count(Networking::ACTION_STAGE_RECORD), 0u)
         << "the menu does not leave while the panel animates";
