@@ -4,6 +4,7 @@
 #include "engine/native/FakePlugin.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Builder.h"
+#include "menus/MenuWorld.h"
 #include "gameplay/GuidesInfo.h"
 #include "scenes/GameMenuScene.h"
 #include "tests/support/EngineFixture.h"
@@ -71,7 +72,8 @@ TestSubMenu* GameMenuFixture::slotMenu(GameMenu& h, const char* slotName) {
 
 std::string GameMenuFixture::top() const {
     const GLevel* current = hub->Current();
-    return current ? current->object().name() : "hub";
+    const bool bottom = !current || current == static_cast<const GLevel*>(hub->menuWorld.get());
+    return bottom ? "hub" : current->object().name();
 }
 
 } // namespace quiz::test

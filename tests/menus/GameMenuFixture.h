@@ -37,7 +37,7 @@ protected:
         e().input().pressEscape();
         frame();
     }
-    // The hub's top level: the object name of the sub menu on top, or "hub" when none is.
+    // The hub's top level: the object name of the sub menu on top, or "hub" when none is (the world).
     std::string top() const;
 
     std::filesystem::path dir;
