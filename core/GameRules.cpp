@@ -160,3 +160,10 @@ float GameRules::ParseNumber(std::string_view text) {
     if (ec != std::errc() || !std::isfinite(value)) return 0;
     return value;
 }
+
+std::string GameRules::ReplaceTag(std::string text, std::string_view tag, const std::string& value) {
+    if (tag.empty()) return text;
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size()))
+        text.replace(at, tag.size(), value);
+    return text;
+}

@@ -10,6 +10,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <fstream>
+#include <unistd.h>
 
 namespace quiz::test {
 
@@ -18,7 +19,8 @@ namespace fs = std::filesystem;
 void GameMenuFixture::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = fs::temp_directory_path() /
-          (std::string("quiz-menu-") + info->test_suite_name() + "-" + info->name());
+          (std::string("quiz-menu-") + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
+           info->name());
     fs::create_directories(dir);
     const fs::path assets = fs::path(QUIZ_SOURCE_DIR) / "assets";
     for (const char* file : {"Table.json", "settings.json"})
@@ -42,8 +44,7 @@ void GameMenuFixture::load(const std::function<void(GameMenu&)>& fill) {
     scriptLogin(json(R"({"uid":"u-1","level":3,"exp":0,"coin":120,"diamond":9,"heart":5})"));
     if (platform == eng::PlatformKind::Android) {
         eng::FakePlugin& plugin = eng::FakePlugin::current();
-        plugin.onCall("LoginGPGS",
-                      [&plugin](const eng::FakePlugin::Call& c) { plugin.reply(c, 1, "g-7,Amy,"); });
+        plugin.onCall("LoginGPGS", [&plugin](const eng::FakePlugin::Call& c) { plugin.reply(c, 1, "g-7,Amy,"); });
     }
     ui::Builder::root(e()); // the connecting mask stands under it
     Networking::Login(nullptr, "");
