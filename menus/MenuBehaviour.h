@@ -93,11 +93,12 @@ protected:
     // The ends of the two exits of the contract, for the subclasses' last exit callback.
     void finishBackHome();
     void finishGotoAnother(MenuBehaviour* another);
+    // The action on the target, then `next(param)` by name on the menu's own object.
+    void runThen(eng::Object* target, std::shared_ptr<CCFiniteTimeAction> action, const std::string& next,
+                 const eng::Arg& param);
 
 private:
     enum class Slide { In, Out };
-    void runThen(eng::Object* target, std::shared_ptr<CCFiniteTimeAction> action, const std::string& next,
-                 const eng::Arg& param);
     void itemMove(const std::vector<eng::Object*>& itemArray, Slide slide, float originX, float itemDelay,
                   int itemMax, bool reverse, const std::string& next, const eng::Arg& param);
 };
