@@ -174,6 +174,8 @@ public:
     static int64_t toLong(const eng::Json* value);
     static float toFloat(const eng::Json* value);
     static std::string toString(const eng::Json* value);
+    // The text with its "[value]" replaced.
+    static std::string replaced(std::string text, const std::string& value);
 
     // ---- named callbacks ----
 
@@ -249,9 +251,6 @@ private:
     void showMessage(const std::string& message, const char* button, const char* callback);
     // Two buttons: the first and "TEXT_BTN_CANCEL"; the answer goes to "onPopupBack".
     void showQuestion(const std::string& message, const char* first);
-    // The text with its "[value]" replaced.
-    static std::string replaced(std::string text, const std::string& value);
-
     // Answers (NetworkingAnswers.cpp).
     void handleAnswer(const eng::Json& payload);
     void storeAppInfo(const eng::Json& info);
