@@ -169,13 +169,13 @@ public:
 
     // ---- converters of loosely typed answer values ----
 
+    // The text with its "[value]" replaced.
+    static std::string replaced(std::string text, const std::string& value);
     static int toInt(const eng::Json* value);
     // Whole numbers in 64 bits: ids and dates that do not fit 32.
     static int64_t toLong(const eng::Json* value);
     static float toFloat(const eng::Json* value);
     static std::string toString(const eng::Json* value);
-    // The text with its "[value]" replaced.
-    static std::string replaced(std::string text, const std::string& value);
 
     // ---- named callbacks ----
 
@@ -251,6 +251,7 @@ private:
     void showMessage(const std::string& message, const char* button, const char* callback);
     // Two buttons: the first and "TEXT_BTN_CANCEL"; the answer goes to "onPopupBack".
     void showQuestion(const std::string& message, const char* first);
+
     // Answers (NetworkingAnswers.cpp).
     void handleAnswer(const eng::Json& payload);
     void storeAppInfo(const eng::Json& info);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GameSystem.h"
+#include "engine/platform/Platform.h"
 #include "menus/GameMenu.h"
 #include "tests/menus/TestSubMenu.h"
 #include "tests/support/ScriptedServer.h"
@@ -36,7 +37,7 @@ protected:
         e().input().pressEscape();
         frame();
     }
-    // The hub's top level: the object name of the sub menu on top, or "hub" when none is.
+    // The hub's top level: the object name of the sub menu on top, or "hub" when none is (the world).
     std::string top() const;
 
     std::filesystem::path dir;
@@ -45,6 +46,7 @@ protected:
     GameMenu* hub = nullptr;
     std::vector<std::string> journal;
     bool guidesDone = true;
+    eng::PlatformKind platform = eng::PlatformKind::Other; // of the next load (on Android the plug-in signs in)
 };
 
 } // namespace quiz::test
