@@ -52,7 +52,8 @@ GameSystem::Records<MailItemData> mails(int count) {
 // not get there.
 MailPage mailPage(int count) {
     eng::EngineConfig config;
-    config.transport = quiz::bench::scriptedLogin(R"({"uid":"u-1","name":"Mika","level":3,"coin":120,"heart":5})");
+    config.transport =
+        quiz::bench::scriptedLogin(R"({"uid":"u-1","name":"Mika","level":3,"coin":120,"heart":5})");
     MailPage page{std::make_unique<eng::Engine>(config)};
     eng::Engine& engine = *page.engine;
     for (int type = 0; type < GuidesInfo::GUIDE_COUNT; ++type)

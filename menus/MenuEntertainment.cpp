@@ -42,11 +42,13 @@ struct MenuEntertainment::Page {
 
 const std::vector<MenuEntertainment::Page>& MenuEntertainment::pages() {
     static const std::vector<Page> table = {
-        {&MenuEntertainment::mailItemObj, &Networking::QueryMailInfo, "onReceiveMailInfo", STATE_MAIL, "exitMail"},
+        {&MenuEntertainment::mailItemObj, &Networking::QueryMailInfo, "onReceiveMailInfo", STATE_MAIL,
+         "exitMail"},
         {&MenuEntertainment::presentItemObj, nullptr, nullptr, STATE_PRESENT, nullptr},
         {&MenuEntertainment::rouletteItemObj, nullptr, nullptr, STATE_ROULETTE, nullptr},
         {&MenuEntertainment::magicPoolItemObj, nullptr, nullptr, STATE_MAGIC_POOL, nullptr},
-        {&MenuEntertainment::signItemObj, &Networking::QuerySignInfo, "onReceiveSignInfo", STATE_SIGN, "exitSign"},
+        {&MenuEntertainment::signItemObj, &Networking::QuerySignInfo, "onReceiveSignInfo", STATE_SIGN,
+         "exitSign"},
     };
     return table;
 }
@@ -157,15 +159,14 @@ void MenuEntertainment::visitPageFields(eng::FieldVisitor& v) {
 // ---- life ----
 
 void MenuEntertainment::onLevelInitialize() {
-    auto origin = [](const auto& ref) {
-        return ref ? ref->transform().localPosition() : eng::Vec3{0, 0, 0};
-    };
+    auto origin = [](const auto& ref) { return ref ? ref->transform().localPosition() : eng::Vec3{0, 0, 0}; };
     bgSpriteOrigin = origin(bgSprite);
     titleBGOrigin = origin(titleBGObj);
     titleItemOrigin = origin(titleItemObj);
     mainItemX = origin(presentItemObj).x;
     presentCloseOrigin = origin(presentCloseObj);
-    auto bind = [this](const eng::Ref<eng::Object>& button, void (MenuEntertainment::*handler)(eng::Object*)) {
+    auto bind = [this](const eng::Ref<eng::Object>& button,
+                       void (MenuEntertainment::*handler)(eng::Object*)) {
         if (eng::Object* b = button.get()) ui::ClickListener::get(*b).setOnClick(this, handler);
     };
     bind(btnBackObj, &MenuEntertainment::onBackClicked);
@@ -212,7 +213,8 @@ std::vector<eng::Object*> MenuEntertainment::mainItems() const {
 // ---- the hub's operations ----
 
 bool MenuEntertainment::isMenuOperable() {
-    return animateState != STATE_ANIMATING && animateState != STATE_ROULETTE_ROTATING && object().activeSelf();
+    return animateState != STATE_ANIMATING && animateState != STATE_ROULETTE_ROTATING &&
+           object().activeSelf();
 }
 
 void MenuEntertainment::backMenuHome() {
@@ -252,9 +254,12 @@ void MenuEntertainment::refreshValue() {
     if (ui::Label* title = titleLabel.get(); title && !titleKeyStamp.empty())
         title->setText(s.getText(titleKeyStamp));
     const std::pair<const eng::Ref<ui::Label>*, const char*> names[] = {
-        {&presentItemNameLabel, CONST::TEXT_PRESENT_TITLE}, {&rouletteItemNameLabel, CONST::TEXT_ROULETTE_TITLE},
-        {&magicPoolItemNameLabel, CONST::TEXT_POOL_TITLE},  {&mailItemNameLabel, CONST::TEXT_MAIL_TITLE},
-        {&signItemNameLabel, CONST::TEXT_SIGN_TITLE},       {&noMailNameLabel, CONST::TEXT_MAIL_NO_MAIL},
+        {&presentItemNameLabel, CONST::TEXT_PRESENT_TITLE},
+        {&rouletteItemNameLabel, CONST::TEXT_ROULETTE_TITLE},
+        {&magicPoolItemNameLabel, CONST::TEXT_POOL_TITLE},
+        {&mailItemNameLabel, CONST::TEXT_MAIL_TITLE},
+        {&signItemNameLabel, CONST::TEXT_SIGN_TITLE},
+        {&noMailNameLabel, CONST::TEXT_MAIL_NO_MAIL},
     };
     for (const auto& [label, key] : names)
         if (ui::Label* l = label->get()) l->setText(s.getText(key));

@@ -47,8 +47,8 @@ public:
     eng::Ref<eng::Object> mailItemObj, presentItemObj, rouletteItemObj, magicPoolItemObj, signItemObj;
     eng::Ref<eng::Object> mailCountObj, presentCountObj, signCountObj;
     eng::Ref<ui::Label> mailCountLabel, presentCountLabel, signCountLabel;
-    eng::Ref<ui::Label> mailItemNameLabel, presentItemNameLabel, rouletteItemNameLabel, magicPoolItemNameLabel,
-        signItemNameLabel;
+    eng::Ref<ui::Label> mailItemNameLabel, presentItemNameLabel, rouletteItemNameLabel,
+        magicPoolItemNameLabel, signItemNameLabel;
     eng::Ref<eng::Object> btnClickDetectObj; // the tap area of the gift, wheel and pool pages
 
     // ---- set in the scene: the gift, wheel and pool pages ----
@@ -65,7 +65,8 @@ public:
     eng::Ref<eng::Object> signObj, signContentObj;
     eng::Ref<ui::Widget> signInfoWidget;
     eng::Ref<ui::Label> signInfoLabel;
-    std::vector<eng::Ref<eng::Object>> signButtonObjs, signAlreadyObjs, signLightYellowObjs, signLightBlueObjs;
+    std::vector<eng::Ref<eng::Object>> signButtonObjs, signAlreadyObjs, signLightYellowObjs,
+        signLightBlueObjs;
     std::vector<eng::Ref<eng::ParticleSystem>> signInParticles;
 
     // ---- the hub's operations ----

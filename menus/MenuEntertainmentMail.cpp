@@ -115,7 +115,8 @@ void MenuEntertainment::onMailItemClicked(eng::Object* btnObj) {
     StructMailItem* row = nullptr;
     if (const WidgetScrollView* list = mailScrollView.get())
         for (WidgetScrollView::ScrollItem* item : list->getVisualItems())
-            if (auto* mailRow = dynamic_cast<StructMailItem*>(item); mailRow && mailRow->btnObj.get() == btnObj)
+            if (auto* mailRow = dynamic_cast<StructMailItem*>(item);
+                mailRow && mailRow->btnObj.get() == btnObj)
                 row = mailRow;
     const GameSystem::Records<MailItemData>& mails = sys().mailDatas;
     if (!row || !mails || row->dataIndex < 0 || static_cast<size_t>(row->dataIndex) >= mails->size()) {
@@ -156,7 +157,9 @@ void MenuEntertainment::onMailDeleted(bool isSuccess) {
     onMailReceived(isSuccess, CONST::TEXT_MAIL_DELETED);
 }
 
-void MenuEntertainment::onMailOpened(bool isSuccess) { onMailReceived(isSuccess, CONST::TEXT_MAIL_GET_REWARD); }
+void MenuEntertainment::onMailOpened(bool isSuccess) {
+    onMailReceived(isSuccess, CONST::TEXT_MAIL_GET_REWARD);
+}
 
 void MenuEntertainment::onMailReceived(bool isSuccess, const std::string& textMessage) {
     if (!isSuccess) {
@@ -166,7 +169,9 @@ void MenuEntertainment::onMailReceived(bool isSuccess, const std::string& textMe
     popup(textMessage, {CONST::TEXT_BTN_OK}, "onMailRewardGet");
 }
 
-void MenuEntertainment::onMailRewardGet(int /*selection*/) { Networking::QueryMailInfo(&object(), "onMailInfoReceive"); }
+void MenuEntertainment::onMailRewardGet(int /*selection*/) {
+    Networking::QueryMailInfo(&object(), "onMailInfoReceive");
+}
 
 void MenuEntertainment::onMailInfoReceive(bool /*isSuccess*/) {
     bindMailList();

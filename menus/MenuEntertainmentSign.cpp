@@ -53,7 +53,8 @@ void MenuEntertainment::resetSignState(bool withEffect, int dayIndex) {
         show(at(signLightBlueObjs, i), !signedDay && i < s.gameTodayIndex && s.gameResignCount > 0);
     }
     if (ui::Label* info = signInfoLabel.get())
-        info->setText(Networking::replaced(s.getText(CONST::TEXT_SIGN_RESIGN_INFO), std::to_string(s.gameResignCount)));
+        info->setText(
+            Networking::replaced(s.getText(CONST::TEXT_SIGN_RESIGN_INFO), std::to_string(s.gameResignCount)));
 }
 
 void MenuEntertainment::onSignMenuIn() {

@@ -71,13 +71,15 @@ void frame(GameMenuPart& part, MenuEntertainment& menu) {
     menu.bgSprite = bg;
     eng::Object* titleBG = sprite(root, "TitleBG", "menu_sub_title_back", {0, kTitleY}, {720, 110}, TITLE);
     menu.titleBGObj = titleBG;
-    ui::Button* back = ui::Builder::button(titleBG, "BtnBack", "menu_btn_back", {-290, 0}, {110, 80}, TITLE_TEXT);
+    ui::Button* back =
+        ui::Builder::button(titleBG, "BtnBack", "menu_btn_back", {-290, 0}, {110, 80}, TITLE_TEXT);
     label(&back->object(), "Label", {0, 0}, {100, 40}, kWhite, 26, TITLE_TEXT + 1)->setText("Back");
     menu.btnBackObj = &back->object();
     eng::Object* titleItem = child(root, "TitleItem", {40, kTitleY});
     menu.titleItemObj = titleItem;
     menu.titleLabel = label(titleItem, "TitleLabel", {0, 0}, {420, 60}, kWhite, 36, TITLE_TEXT);
-    menu.titleGearObj = sprite(titleItem, "TitleGear", "menu_sub_title_gear", {-240, 0}, {70, 70}, TITLE_TEXT);
+    menu.titleGearObj =
+        sprite(titleItem, "TitleGear", "menu_sub_title_gear", {-240, 0}, {70, 70}, TITLE_TEXT);
 }
 
 // A main-page button with its name and, when asked, a badge.
@@ -101,10 +103,12 @@ void mainPage(GameMenuPart& part, MenuEntertainment& m) {
     m.mailItemObj = mainButton(page, "mail", y, m.mailItemNameLabel, &m.mailCountObj, &m.mailCountLabel);
     m.presentItemObj = mainButton(page, "present", y -= kMainButtonStep, m.presentItemNameLabel,
                                   &m.presentCountObj, &m.presentCountLabel);
-    m.rouletteItemObj = mainButton(page, "roulette", y -= kMainButtonStep, m.rouletteItemNameLabel, nullptr, nullptr);
-    m.magicPoolItemObj = mainButton(page, "pool", y -= kMainButtonStep, m.magicPoolItemNameLabel, nullptr, nullptr);
-    m.signItemObj =
-        mainButton(page, "sign", y -= kMainButtonStep, m.signItemNameLabel, &m.signCountObj, &m.signCountLabel);
+    m.rouletteItemObj =
+        mainButton(page, "roulette", y -= kMainButtonStep, m.rouletteItemNameLabel, nullptr, nullptr);
+    m.magicPoolItemObj =
+        mainButton(page, "pool", y -= kMainButtonStep, m.magicPoolItemNameLabel, nullptr, nullptr);
+    m.signItemObj = mainButton(page, "sign", y -= kMainButtonStep, m.signItemNameLabel, &m.signCountObj,
+                               &m.signCountLabel);
 }
 
 // The gift, wheel and pool pages and the tap area they share, built empty.
@@ -117,12 +121,15 @@ void tapPages(GameMenuPart& part, MenuEntertainment& m) {
 
 void mailRowTexts(eng::Object* o, StructMailItem& row) {
     const float left = -170;
-    row.titleLabel = label(o, "TitleLabel", {left + 190, 38}, {380, 40}, kInk, 28, TEXT, Label::Alignment::Left);
-    Label* plain = label(o, "ContentLabel01", {left + 190, -22}, {380, 36}, kGrey, 24, TEXT, Label::Alignment::Left);
+    row.titleLabel =
+        label(o, "TitleLabel", {left + 190, 38}, {380, 40}, kInk, 28, TEXT, Label::Alignment::Left);
+    Label* plain =
+        label(o, "ContentLabel01", {left + 190, -22}, {380, 36}, kGrey, 24, TEXT, Label::Alignment::Left);
     plain->setOverflow(Label::Overflow::ClampContent);
     plain->setMaxLineCount(1);
     row.contentLabel01 = plain;
-    Label* fitted = label(o, "ContentLabel02", {left + 190, -30}, {380, 64}, kGrey, 24, TEXT, Label::Alignment::Left);
+    Label* fitted =
+        label(o, "ContentLabel02", {left + 190, -30}, {380, 64}, kGrey, 24, TEXT, Label::Alignment::Left);
     fitted->setOverflow(Label::Overflow::ClampContent);
     fitted->setMaxLineCount(2);
     row.contentLabel02 = fitted;
@@ -150,8 +157,8 @@ StructMailItem* mailRow(eng::Object* content, ui::ScrollView& scroll, eng::Vec2 
 void mailList(eng::Object* page, MenuEntertainment& m) {
     const eng::Vec2 centre{kMailClip.x, kMailClip.y};
     ui::Widget* area = ui::Builder::widget(page, "MailListArea", centre, {kMailClip.z, kMailClip.w});
-    ui::ScrollView* scroll =
-        ui::Builder::scrollView(page, "MailList", {0, 0, kMailClip.z, kMailClip.w}, GameMenuPart::SUB_MENU_DEPTH + 1);
+    ui::ScrollView* scroll = ui::Builder::scrollView(page, "MailList", {0, 0, kMailClip.z, kMailClip.w},
+                                                     GameMenuPart::SUB_MENU_DEPTH + 1);
     scroll->dragEffect = ui::ScrollView::DragEffect::MomentumAndSpring;
     eng::Object* content = &scroll->object();
     content->transform().setLocalPosition({centre.x, centre.y, 0});
@@ -177,19 +184,22 @@ void mailPage(GameMenuPart& part, MenuEntertainment& m) {
     ui::Button* all = ui::Builder::button(page, "BtnReceiveAll", "menu_mail_receive_all", {0, kReceiveAllY},
                                           {300, 80}, BODY);
     m.btnMailReceiveAllObj = &all->object();
-    picturePair(&all->object(), "menu_mail_receive_all", {280, 70}, "\xE5\x85\xA8\xE9\x83\xA8\xE9\xA0\x98\xE5\x8F\x96",
-                "Receive all", m.mailReceiveAllZHTWObj, m.mailReceiveAllENUSObj);
+    picturePair(&all->object(), "menu_mail_receive_all", {280, 70},
+                "\xE5\x85\xA8\xE9\x83\xA8\xE9\xA0\x98\xE5\x8F\x96", "Receive all", m.mailReceiveAllZHTWObj,
+                m.mailReceiveAllENUSObj);
 }
 
 // A day of the week: its button with the stamp, the two highlights and the burst of a new signing.
 void signDay(eng::Object* content, MenuEntertainment& m, int day, eng::Vec2 at) {
-    ui::Button* b = ui::Builder::button(content, "Day" + std::to_string(day + 1), "menu_sign_day", at,
-                                        {150, 190}, BODY);
+    ui::Button* b =
+        ui::Builder::button(content, "Day" + std::to_string(day + 1), "menu_sign_day", at, {150, 190}, BODY);
     eng::Object* o = &b->object();
     label(o, "DayLabel", {0, 65}, {140, 40}, kInk, 28)->setText(std::to_string(day + 1));
     m.signButtonObjs.emplace_back(o);
-    m.signLightYellowObjs.emplace_back(sprite(o, "LightYellow", "menu_sign_light_yellow", {0, 0}, {160, 200}, BACK + 1));
-    m.signLightBlueObjs.emplace_back(sprite(o, "LightBlue", "menu_sign_light_blue", {0, 0}, {160, 200}, BACK + 1));
+    m.signLightYellowObjs.emplace_back(
+        sprite(o, "LightYellow", "menu_sign_light_yellow", {0, 0}, {160, 200}, BACK + 1));
+    m.signLightBlueObjs.emplace_back(
+        sprite(o, "LightBlue", "menu_sign_light_blue", {0, 0}, {160, 200}, BACK + 1));
     m.signAlreadyObjs.emplace_back(sprite(o, "Stamp", "menu_sign_stamp", {0, -10}, {120, 120}, MARK));
     eng::Object* burst = child(o, "Burst");
     auto* particles = burst->addComponent<eng::ParticleSystem>();

@@ -80,7 +80,8 @@ std::vector<StructMailItem*> EntertainmentFixture::shownRows() const {
     const WidgetScrollView* list = menu().mailScrollView.get();
     if (!list || !list->object().activeInHierarchy()) return rows;
     for (WidgetScrollView::ScrollItem* item : list->getVisualItems())
-        if (auto* row = dynamic_cast<StructMailItem*>(item); row && row->object().activeSelf()) rows.push_back(row);
+        if (auto* row = dynamic_cast<StructMailItem*>(item); row && row->object().activeSelf())
+            rows.push_back(row);
     return rows;
 }
 

@@ -25,8 +25,7 @@ protected:
         const eng::Json payload = payloadOf(Networking::ACTION_MAIL_OPEN);
         const eng::Json* list = payload.find("mail_ids");
         if (!list) return {"<no mail_ids>"};
-        for (const eng::Json& id : list->items())
-            ids.push_back(id.asString());
+        for (const eng::Json& id : list->items()) ids.push_back(id.asString());
         return ids;
     }
     PopupDriver popup() { return PopupDriver(e()); }
@@ -102,7 +101,8 @@ TEST_F(MenuEntertainmentMailTest, AnAnnouncementIsReadAtOnceInTheTitledPopupAndO
     ASSERT_TRUE(popupUp());
     EXPECT_EQ(popup().title(), "News");
     EXPECT_EQ(popup().message(), "Welcome back");
-    EXPECT_EQ(popup().buttons(), (std::vector<std::string>{text(CONST::TEXT_BTN_OK), text(CONST::TEXT_BTN_DELETE)}));
+    EXPECT_EQ(popup().buttons(),
+              (std::vector<std::string>{text(CONST::TEXT_BTN_OK), text(CONST::TEXT_BTN_DELETE)}));
     popup().press(0);
     EXPECT_TRUE(until(S::STATE_MAIL, 1));
     EXPECT_EQ(count(Networking::ACTION_MAIL_OPEN), 0u);
@@ -253,7 +253,8 @@ TEST_F(StructMailItemTest, TheReadFlagHidesTheMarkOfAnAnnouncementOnly) {
 }
 
 TEST_F(StructMailItemTest, AnAnnouncementThatDoesNotFitIsCutAtAWholeCharacter) {
-    for (const std::u32string& pattern : {std::u32string(U"abcdefghij"), std::u32string(U"\u4e2d\u6587\u90f5\u4ef6")}) {
+    for (const std::u32string& pattern :
+         {std::u32string(U"abcdefghij"), std::u32string(U"\u4e2d\u6587\u90f5\u4ef6")}) {
         const size_t fit = capacity(pattern);
         ASSERT_GT(fit, 10u);
         SCOPED_TRACE(fit);

@@ -53,7 +53,8 @@ TEST_F(MenuEntertainmentPageTest, EachInputInEachState) {
         {S::STATE_ROULETTE_ROTATING, Input::OwnMenu, Effect::Nothing},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("state " + std::to_string(c.state) + ", input " + std::to_string(static_cast<int>(c.input)));
+        SCOPED_TRACE("state " + std::to_string(c.state) + ", input " +
+                     std::to_string(static_cast<int>(c.input)));
         openMenu();
         if (c.state == S::STATE_MAIL) openMail({{"m1", "coin"}});
         if (c.state == S::STATE_SIGN) openSign({}, 2, 0);
@@ -62,11 +63,21 @@ TEST_F(MenuEntertainmentPageTest, EachInputInEachState) {
         const size_t requests = web().requests().size();
         sounds->plays.clear();
         switch (c.input) {
-        case Input::BackButton: tap(menu().btnBackObj); break;
-        case Input::BackKey: backKey(); break;
-        case Input::Home: tap(hub->btnMenuHomeObj); break;
-        case Input::AnotherMenu: tap(hub->btnMenuMissionObj); break;
-        case Input::OwnMenu: tap(hub->btnMenuEntertainmentObj); break;
+        case Input::BackButton:
+            tap(menu().btnBackObj);
+            break;
+        case Input::BackKey:
+            backKey();
+            break;
+        case Input::Home:
+            tap(hub->btnMenuHomeObj);
+            break;
+        case Input::AnotherMenu:
+            tap(hub->btnMenuMissionObj);
+            break;
+        case Input::OwnMenu:
+            tap(hub->btnMenuEntertainmentObj);
+            break;
         }
         if (c.effect == Effect::AnotherMenu) {
             ASSERT_TRUE(e().runUntil([&] { return top() == "MenuMissionTest"; }, 240));
@@ -97,7 +108,8 @@ TEST_F(MenuEntertainmentPageTest, EachInputInEachState) {
             EXPECT_FALSE(menu().object().activeSelf());
             EXPECT_GE(sounds->count(CONST::SFX_BTN_STRONG), 1);
             break;
-        case Effect::AnotherMenu: break;
+        case Effect::AnotherMenu:
+            break;
         }
     }
 }
@@ -203,7 +215,8 @@ TEST_F(MenuEntertainmentPageTest, AFailedPageQueryLeavesTheMainPageUsable) {
 
 TEST_F(MenuEntertainmentPageTest, ASignInAnswerWithoutADayOfTheWeekKeepsTheMainPage) {
     openMenu();
-    eng::Json payload = json(R"({"signed_day":[],"unsigned_day":[1,2,3,4,5,6,7],"can_resign_count":0,"today_day":9})");
+    eng::Json payload =
+        json(R"({"signed_day":[],"unsigned_day":[1,2,3,4,5,6,7],"can_resign_count":0,"today_day":9})");
     answer(Networking::ACTION_SIGN_INFO, success(payload));
     tap(menu().signItemObj);
     runFor(1);

@@ -25,11 +25,15 @@ protected:
             const auto at = [i](const std::vector<eng::Ref<eng::Object>>& list) {
                 return list[static_cast<size_t>(i)]->activeSelf();
             };
-            const int shown = at(menu().signAlreadyObjs) + at(menu().signLightYellowObjs) + at(menu().signLightBlueObjs);
+            const int shown =
+                at(menu().signAlreadyObjs) + at(menu().signLightYellowObjs) + at(menu().signLightBlueObjs);
             if (shown > 1)
                 out += '?';
             else
-                out += at(menu().signAlreadyObjs) ? 'S' : at(menu().signLightYellowObjs) ? 'Y' : at(menu().signLightBlueObjs) ? 'B' : '.';
+                out += at(menu().signAlreadyObjs)       ? 'S'
+                       : at(menu().signLightYellowObjs) ? 'Y'
+                       : at(menu().signLightBlueObjs)   ? 'B'
+                                                        : '.';
         }
         return out;
     }
@@ -59,12 +63,9 @@ TEST_F(MenuEntertainmentSignTest, TheDayMarks) {
         const char* marks;
     };
     const Case cases[] = {
-        {{}, 0, 0, "Y......"},
-        {{0, 2}, 4, 2, "SBSBY.."},
-        {{0, 2}, 4, 0, "S.S.Y.."},
-        {{0, 1, 2, 3, 4}, 4, 1, "SSSSS.."},
-        {{}, 6, 3, "BBBBBBY"},
-        {{5}, 3, 1, "BBBY.S."},
+        {{}, 0, 0, "Y......"},     {{0, 2}, 4, 2, "SBSBY.."},
+        {{0, 2}, 4, 0, "S.S.Y.."}, {{0, 1, 2, 3, 4}, 4, 1, "SSSSS.."},
+        {{}, 6, 3, "BBBBBBY"},     {{5}, 3, 1, "BBBY.S."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marks);
@@ -164,7 +165,8 @@ TEST_F(MenuEntertainmentSignTest, ReSigningAMissedDayCostsCoins) {
             EXPECT_EQ(popup().buttons(), std::vector<std::string>{text(CONST::TEXT_BTN_OK)});
         } else {
             EXPECT_EQ(popup().message(), text(CONST::TEXT_SIGN_RESIGN_WARNING));
-            EXPECT_EQ(popup().buttons(), (std::vector<std::string>{text(CONST::TEXT_BTN_YES), text(CONST::TEXT_BTN_NO)}));
+            EXPECT_EQ(popup().buttons(),
+                      (std::vector<std::string>{text(CONST::TEXT_BTN_YES), text(CONST::TEXT_BTN_NO)}));
         }
         EXPECT_EQ(web().requests().size(), requests) << "nothing sent before the answer";
         if (c.sent) {

@@ -34,8 +34,8 @@ protected:
     // The lowest and highest world y of a widget.
     static std::pair<float, float> spanOf(const ui::Widget& w) {
         const auto corners = w.worldCorners();
-        const auto [lo, hi] = std::minmax_element(corners.begin(), corners.end(),
-                                                  [](const eng::Vec3& a, const eng::Vec3& b) { return a.y < b.y; });
+        const auto [lo, hi] = std::minmax_element(
+            corners.begin(), corners.end(), [](const eng::Vec3& a, const eng::Vec3& b) { return a.y < b.y; });
         return {lo->y, hi->y};
     }
     const ui::Widget& widgetNamed(const char* name) const {
@@ -74,7 +74,8 @@ TEST_F(GameMenuEntertainmentSceneTest, TheMailListIsClippedBetweenTheHeaderAndTh
     ASSERT_NE(row, nullptr);
     const eng::BoxCollider* box = row->object().getComponentInChildren<eng::BoxCollider>();
     ASSERT_NE(box, nullptr);
-    EXPECT_LE(box->size.y, WidgetScrollView::localHeight(*row) + list.itemSpace) << "no taller than the spacing";
+    EXPECT_LE(box->size.y, WidgetScrollView::localHeight(*row) + list.itemSpace)
+        << "no taller than the spacing";
     EXPECT_EQ(row->contentLabel02->overflow(), ui::Label::Overflow::ClampContent);
     EXPECT_EQ(row->contentLabel02->maxLineCount(), 2);
     EXPECT_TRUE(list.startPositionObj->isChildOf(&list.scrollView->object()));
@@ -87,7 +88,8 @@ TEST_F(GameMenuEntertainmentSceneTest, SevenDaysInOrderEachWithItsMarks) {
         const eng::Object* button = menu->signButtonObjs[day].get();
         EXPECT_EQ(button->name(), "Day" + std::to_string(day + 1));
         EXPECT_NE(button->getComponent<eng::BoxCollider>(), nullptr);
-        for (const auto* marks : {&menu->signAlreadyObjs, &menu->signLightYellowObjs, &menu->signLightBlueObjs})
+        for (const auto* marks :
+             {&menu->signAlreadyObjs, &menu->signLightYellowObjs, &menu->signLightBlueObjs})
             EXPECT_TRUE((*marks)[day]->isChildOf(button));
         EXPECT_TRUE(menu->signInParticles[day]->object().isChildOf(button));
         EXPECT_FALSE(menu->signInParticles[day]->playOnAwake);

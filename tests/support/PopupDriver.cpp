@@ -18,8 +18,10 @@ struct Window {
 
 Window windowOf(const MenuPopup& p) {
     if (shown(p.announceWindowObj))
-        return {p.btnOKObjA, p.btnYesObjA, p.btnNoObjA, p.btnOKLabelA, p.btnYesLabelA, p.btnNoLabelA, p.messageLabelA};
-    return {p.btnOKObjM, p.btnYesObjM, p.btnNoObjM, p.btnOKLabelM, p.btnYesLabelM, p.btnNoLabelM, p.messageLabelM};
+        return {p.btnOKObjA,    p.btnYesObjA,  p.btnNoObjA,    p.btnOKLabelA,
+                p.btnYesLabelA, p.btnNoLabelA, p.messageLabelA};
+    return {p.btnOKObjM,    p.btnYesObjM,  p.btnNoObjM,    p.btnOKLabelM,
+            p.btnYesLabelM, p.btnNoLabelM, p.messageLabelM};
 }
 
 } // namespace
