@@ -23,10 +23,6 @@ constexpr const char* kNew = "New";
 
 GameSystem& sys() { return *GameSystem::Sys(); }
 
-void show(const eng::Ref<eng::Object>& o, bool active) {
-    if (eng::Object* obj = o.get()) obj->setActive(active);
-}
-
 } // namespace
 
 // A page of the menu: the main-page button that opens it, the query whose answer (by name) opens it, the

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "menus/MenuBehaviour.h"
 
@@ -137,6 +138,10 @@ protected:
 
 private:
     struct Page;
+    static void show(const eng::Ref<eng::Object>& o, bool active) { show(o.get(), active); }
+    static void show(eng::Object* o, bool active) {
+        if (o) o->setActive(active);
+    }
     static const std::vector<Page>& pages();
     const Page* pageOfButton(const eng::Object* btnObj) const;
     const Page* pageOfState(int state) const;

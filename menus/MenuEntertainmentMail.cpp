@@ -20,10 +20,6 @@ constexpr int kRowDelayCap = 7;
 
 GameSystem& sys() { return *GameSystem::Sys(); }
 
-void show(const eng::Ref<eng::Object>& o, bool active) {
-    if (eng::Object* obj = o.get()) obj->setActive(active);
-}
-
 bool isReward(const StructMailItem::Data& mail) { return mail.type <= StructMailItem::TYPE_HEART; }
 
 } // namespace

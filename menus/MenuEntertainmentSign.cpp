@@ -28,10 +28,6 @@ T* at(const std::vector<eng::Ref<T>>& list, int i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)].get() : nullptr;
 }
 
-void show(eng::Object* o, bool active) {
-    if (o) o->setActive(active);
-}
-
 } // namespace
 
 void MenuEntertainment::onReceiveSignInfo(bool isSuccess) { onPageQueryAnswered(isSuccess, "onSignMenuIn"); }
@@ -60,8 +56,8 @@ void MenuEntertainment::resetSignState(bool withEffect, int dayIndex) {
 void MenuEntertainment::onSignMenuIn() {
     setTitle(CONST::TEXT_SIGN_TITLE);
     titleIn();
-    show(mainPageObj.get(), false);
-    show(signObj.get(), true);
+    show(mainPageObj, false);
+    show(signObj, true);
     resetSignState(false, -1);
     if (ui::Widget* info = signInfoWidget.get()) {
         info->setAlpha(0);

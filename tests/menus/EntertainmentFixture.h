@@ -7,6 +7,7 @@
 #include "menus/StructMailItem.h"
 #include "sdk/Tamberlyn2.h"
 #include "tests/menus/GameMenuFixture.h"
+#include "tests/support/PopupDriver.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ protected:
     std::string text(const char* key) { return sys().getText(key); }
     bool active(const eng::Ref<eng::Object>& o) const { return o && o->activeSelf(); }
     void tap(const eng::Ref<eng::Object>& o);
+    PopupDriver popup() { return PopupDriver(e()); }
+    // Waits a second at most for the popup to open.
+    bool popupUp() {
+        return e().runUntil([&] { return popup().open(); }, 60);
+    }
 
     MenuEntertainment* entertainment = nullptr;
     TestSubMenu* mission = nullptr;

@@ -28,10 +28,6 @@ protected:
         for (const eng::Json& id : list->items()) ids.push_back(id.asString());
         return ids;
     }
-    PopupDriver popup() { return PopupDriver(e()); }
-    bool popupUp() {
-        return e().runUntil([&] { return popup().open(); }, 60);
-    }
 };
 
 TEST_F(MenuEntertainmentMailTest, AnnouncementsComeFirstAndTheServersListShowsNewestFirst) {

@@ -46,10 +46,6 @@ protected:
         return days;
     }
     void tapDay(int day) { tap(menu().signButtonObjs[static_cast<size_t>(day)]); }
-    PopupDriver popup() { return PopupDriver(e()); }
-    bool popupUp() {
-        return e().runUntil([&] { return popup().open(); }, 60);
-    }
     std::string info(int resigns) {
         return Networking::replaced(text(CONST::TEXT_SIGN_RESIGN_INFO), std::to_string(resigns));
     }
