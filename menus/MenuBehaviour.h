@@ -93,9 +93,6 @@ protected:
     // The ends of the two exits of the contract, for the subclasses' last exit callback.
     void finishBackHome();
     void finishGotoAnother(MenuBehaviour* another);
-    // The action on the target, then `next(param)` by name on the menu's own object.
-    void runThen(eng::Object* target, std::shared_ptr<CCFiniteTimeAction> action, const std::string& next,
-                 const eng::Arg& param);
 
     // The action on the target, then the call by name on the menu's own object.
     void runThen(eng::Object* target, std::shared_ptr<CCFiniteTimeAction> action, const std::string& next,
