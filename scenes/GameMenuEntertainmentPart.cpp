@@ -22,13 +22,13 @@ using ui::Label;
 
 const eng::Color kWhite{1, 1, 1, 1};
 const eng::Color kInk{0.22f, 0.14f, 0.1f, 1};
-const eng::Color kGrey{0.45f, 0.4f, 0.38f, 1};
+const eng::Color kGrey{0.32f, 0.26f, 0.24f, 1};
 
-constexpr float kTitleY = 445;
+constexpr float kTitleY = 392; // below the header and its settings button
 constexpr eng::Vec2 kMainButton{520, 120};
 constexpr float kMainButtonStep = 150;
 // The mail list: between the title bar and the receive-all button, above the hub's bottom bar.
-constexpr eng::Vec4 kMailClip{0, -25, 680, 750}; // centre x, y, width, height
+constexpr eng::Vec4 kMailClip{0, -50, 680, 690}; // centre x, y, width, height
 constexpr eng::Vec2 kMailRow{660, 140};
 constexpr float kMailRowSpace = 12;
 constexpr float kReceiveAllY = -450;
