@@ -136,13 +136,21 @@ TEST_F(MenuEntertainmentMailTest, TheBackKeyOnTheAnnouncementClosesItWithoutDele
     EXPECT_NE(rowOf("n1"), nullptr);
 }
 
-TEST_F(MenuEntertainmentMailTest, ARewardMailIsOpenedOnTheServer) {
+TEST_F(MenuEntertainmentMailTest, ARewardMailIsOpenedOnTheServerThenTheBoxAndHeaderRefresh) {
     openMail({{"d1", "diamond"}, {"n1", "normal"}});
     answer(Networking::ACTION_MAIL_OPEN, success());
     tap(rowOf("d1")->btnObj);
     ASSERT_TRUE(popupUp());
     EXPECT_EQ(sentIds(), std::vector<std::string>{"d1"});
     EXPECT_EQ(popup().message(), text(CONST::TEXT_MAIL_GET_REWARD));
+    account().diamond = 59;
+    answer(Networking::ACTION_MAIL_GET, mailAnswer({{"n1", "normal"}}));
+    popup().press(0);
+    ASSERT_TRUE(until(S::STATE_MAIL));
+    EXPECT_EQ(count(Networking::ACTION_MAIL_GET), 2u);
+    EXPECT_EQ(rowOf("d1"), nullptr);
+    runFor(1);
+    EXPECT_EQ(hub->diamondLabel->text(), "59");
 }
 
 TEST_F(MenuEntertainmentMailTest, AMailTheServerNoLongerHasReturnsToTheListWithoutAPopup) {
