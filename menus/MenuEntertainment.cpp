@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/ui/ClickListener.h"
 #include "engine/ui/Label.h"
