@@ -252,6 +252,12 @@ private:
     // After `seconds`, the call by name on the menu's own object.
     void callAfter(float seconds, const std::string& next, const eng::Arg& param = {});
 
+    // A tap page coming in: its title, the main page off, the tap area and the page on.
+    void tapPageIn(const char* titleKey, const eng::Ref<eng::Object>& page);
+    // The object grows from nothing (back-out) or shrinks away (back-in) in half a second, then the
+    // call by name; without the object, the call at once.
+    void scaleInThen(eng::Object* o, const std::string& next);
+    void scaleOutThen(eng::Object* o, const std::string& next);
     // The taps on the three pages.
     void presentTapped();
     void rouletteTapped();

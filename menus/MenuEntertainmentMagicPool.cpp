@@ -11,7 +11,6 @@
 #include "core/GameSystem.h"
 #include "core/Networking.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PlayTween.h"
@@ -37,20 +36,10 @@ GameSystem& sys() { return *GameSystem::Sys(); }
 void MenuEntertainment::onMainToMagicPool(bool isSuccess) { onPageQueryAnswered(isSuccess, "onMagicPoolOpen"); }
 
 void MenuEntertainment::onMagicPoolOpen() {
-    setTitle(CONST::TEXT_POOL_TITLE);
-    titleIn();
-    show(mainPageObj, false);
-    show(btnClickDetectObj, true);
-    show(magicPoolPageObj, true);
+    tapPageIn(CONST::TEXT_POOL_TITLE, magicPoolPageObj);
     if (eng::ParticleSystem* fountain = magicPoolFountainParticle.get()) fountain->object().setActive(false);
     playTweenGroup(magicPoolTween.get(), kTweenOpen);
-    eng::Object* pool = magicPoolObj.get();
-    if (!pool) {
-        onMagicPoolOpenEnd();
-        return;
-    }
-    pool->transform().setLocalScale({0, 0, 0});
-    runThen(pool, CCEaseBackOut::create(CCScaleTo::create(kPoolScaleTime, 1)), "onMagicPoolOpenEnd");
+    scaleInThen(magicPoolObj.get(), "onMagicPoolOpenEnd");
 }
 
 void MenuEntertainment::onMagicPoolOpenEnd() { animateState = STATE_MAGIC_POOL; }

@@ -4,11 +4,9 @@
 #include "actions/CCActionEase.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
-#include "actions/CCEaseBack.h"
 #include "actions/CCEaseRateAction.h"
 #include "actions/CCMoveBy.h"
 #include "actions/CCRepeatForever.h"
-#include "actions/CCScaleTo.h"
 #include "actions/CCSequence.h"
 #include "actions/CocosAction.h"
 #include "core/CONST.h"
@@ -24,7 +22,6 @@
 
 namespace {
 
-constexpr float kPresentScaleTime = 0.5f;
 constexpr float kBobDistance = 30;
 constexpr float kBobTime = 2;
 constexpr float kBobEaseRate = 2;
@@ -47,22 +44,13 @@ const char* presentNameKey(int kind) {
 void MenuEntertainment::onMainToPresent(bool isSuccess) { onPageQueryAnswered(isSuccess, "onPresentOpen"); }
 
 void MenuEntertainment::onPresentOpen() {
-    setTitle(CONST::TEXT_PRESENT_TITLE);
-    titleIn();
-    show(mainPageObj, false);
-    show(btnClickDetectObj, true);
-    show(presentPageObj, true);
+    tapPageIn(CONST::TEXT_PRESENT_TITLE, presentPageObj);
     show(presentOpenObj, false);
     show(presentCloseObj, true);
     refreshPresentCountdown();
     eng::Object* gift = presentCloseObj.get();
-    if (!gift) {
-        onPresentOpenEnd();
-        return;
-    }
-    gift->transform().setLocalPosition(presentCloseOrigin);
-    gift->transform().setLocalScale({0, 0, 0});
-    runThen(gift, CCEaseBackOut::create(CCScaleTo::create(kPresentScaleTime, 1)), "onPresentOpenEnd");
+    if (gift) gift->transform().setLocalPosition(presentCloseOrigin);
+    scaleInThen(gift, "onPresentOpenEnd");
 }
 
 // The countdown while the cool-down runs, else the invitation to tap.
@@ -137,10 +125,6 @@ void MenuEntertainment::exitPresent(const std::string& next) {
     for (const eng::Ref<ui::Label>* label : {&presentRemainingLabel, &presentRemainingTimeLabel, &presentClickLabel})
         showLabel(*label, false);
     eng::Object* gift = presentCloseObj.get();
-    if (!gift) {
-        object().sendMessage(next);
-        return;
-    }
     CocosAction::StopAllActions(gift);
-    runThen(gift, CCEaseBackIn::create(CCScaleTo::create(kPresentScaleTime, 0)), next);
+    scaleOutThen(gift, next);
 }

@@ -4,12 +4,10 @@
 #include "actions/CCActionWidget.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
-#include "actions/CCEaseBack.h"
 #include "actions/CCEaseExponential.h"
 #include "actions/CCEaseRateAction.h"
 #include "actions/CCRepeatForever.h"
 #include "actions/CCRotateBy.h"
-#include "actions/CCScaleTo.h"
 #include "actions/CCSequence.h"
 #include "actions/CCSpawn.h"
 #include "actions/CocosAction.h"
@@ -35,7 +33,6 @@
 namespace {
 
 constexpr const char* kSpinLoop = "Sound/space1";
-constexpr float kPageScaleTime = 0.5f;
 constexpr float kSpinUpTurn = -720;
 constexpr float kSpinUpTime = 2;
 constexpr float kSpinUpEaseRate = 2;
@@ -76,24 +73,14 @@ float clipLength(const eng::ClipAnimation* clips, const char* name) { return cli
 void MenuEntertainment::onMainToRoulette(bool isSuccess) { onPageQueryAnswered(isSuccess, "onRouletteOpen"); }
 
 void MenuEntertainment::onRouletteOpen() {
-    setTitle(CONST::TEXT_ROULETTE_TITLE);
-    titleIn();
-    show(mainPageObj, false);
-    show(btnClickDetectObj, true);
-    show(roulettePageObj, true);
+    tapPageIn(CONST::TEXT_ROULETTE_TITLE, roulettePageObj);
     show(rouletteGetObj, false);
     if (ui::PlayTween* tween = rouletteItemTween.get()) tween->object().setActive(false);
     for (const eng::Ref<eng::ParticleSystem>& particle : rouletteItemParticle)
         if (particle) particle->object().setActive(false);
     playClip(rouletteAnimation.get(), CONST::ANIME_ROULETTE_OPEN, 0);
     if (eng::Object* disc = rouletteRotateObj.get()) disc->transform().setLocalEulerAngles({0, 0, 0});
-    eng::Object* page = roulettePageObj.get();
-    if (!page) {
-        onRouletteOpenEnd();
-        return;
-    }
-    page->transform().setLocalScale({0, 0, 0});
-    runThen(page, CCEaseBackOut::create(CCScaleTo::create(kPageScaleTime, 1)), "onRouletteOpenEnd");
+    scaleInThen(roulettePageObj.get(), "onRouletteOpenEnd");
 }
 
 // Each slot's prize: exactly the icon of its kind and its amount.
@@ -247,11 +234,4 @@ void MenuEntertainment::exitRoulette(const std::string& next) {
     callAfter(clipLength(clips, CONST::ANIME_ROULETTE_CLOSE), "onRouletteClose", next);
 }
 
-void MenuEntertainment::onRouletteClose(const std::string& next) {
-    eng::Object* page = roulettePageObj.get();
-    if (!page) {
-        object().sendMessage(next);
-        return;
-    }
-    runThen(page, CCEaseBackIn::create(CCScaleTo::create(kPageScaleTime, 0)), next);
-}
+void MenuEntertainment::onRouletteClose(const std::string& next) { scaleOutThen(roulettePageObj.get(), next); }

@@ -1,8 +1,11 @@
 // What the gift box, the lucky wheel and the magic pool share: their fields and names, their texts,
 // the tap area that plays them and the helpers of their pages.
+#include "actions/CCEaseBack.h"
+#include "actions/CCScaleTo.h"
 #include "core/CONST.h"
 #include "core/GameSystem.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/render/ClipAnimation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/FieldVisitor.h"
@@ -120,6 +123,35 @@ void MenuEntertainment::refreshTapPages() {
         show(*zhtw, chinese);
         show(*enus, !chinese);
     }
+}
+
+void MenuEntertainment::tapPageIn(const char* titleKey, const eng::Ref<eng::Object>& page) {
+    setTitle(titleKey);
+    titleIn();
+    show(mainPageObj, false);
+    show(btnClickDetectObj, true);
+    show(page, true);
+}
+
+namespace {
+constexpr float kPageScaleTime = 0.5f;
+} // namespace
+
+void MenuEntertainment::scaleInThen(eng::Object* o, const std::string& next) {
+    if (!o) {
+        object().sendMessage(next);
+        return;
+    }
+    o->transform().setLocalScale({0, 0, 0});
+    runThen(o, CCEaseBackOut::create(CCScaleTo::create(kPageScaleTime, 1)), next);
+}
+
+void MenuEntertainment::scaleOutThen(eng::Object* o, const std::string& next) {
+    if (!o) {
+        object().sendMessage(next);
+        return;
+    }
+    runThen(o, CCEaseBackIn::create(CCScaleTo::create(kPageScaleTime, 0)), next);
 }
 
 void MenuEntertainment::onAnyWhereClicked(eng::Object* /*btnObj*/) {

@@ -32,13 +32,6 @@ constexpr eng::Vec2 kTapSize{720, 840};
 
 enum Depth { TAP = 1, BODY = 2, ICON = 3, TEXT = 4, MARK = 5, PANEL = 6, PANEL_ICON = 7, PANEL_TEXT = 8, BUTTON = 9 };
 
-eng::Object* child(eng::Object* parent, std::string name, eng::Vec2 position = {0, 0}) {
-    eng::Object* o = parent->engine().createObject(std::move(name), parent);
-    o->setLayer(parent->layer());
-    o->transform().setLocalPosition({position.x, position.y, 0});
-    return o;
-}
-
 Label* text(eng::Object* parent, std::string name, eng::Vec2 position, eng::Vec2 size, eng::Color color,
             int fontSize, int depth) {
     Label* l = ui::Builder::label(parent, std::move(name), position, size, color, {}, fontSize);
@@ -73,7 +66,7 @@ eng::Vec3 uniform(float s) { return {s, s, s}; }
 Key on(float time, bool shown) { return {time, {shown ? 1.0f : 0.0f, 0, 0}}; }
 
 eng::ParticleSystem* sparkle(eng::Object* parent, std::string name, bool loop, float duration, float lifetime) {
-    eng::Object* o = child(parent, std::move(name));
+    eng::Object* o = ui::Builder::child(parent, std::move(name));
     auto* particles = o->addComponent<eng::ParticleSystem>();
     particles->loop = loop;
     particles->playOnAwake = false;
@@ -152,7 +145,7 @@ eng::Vec2 slotPlace(int k) {
 }
 
 void rouletteSlots(eng::Object* disc, MenuEntertainment& m) {
-    eng::Object* slots = child(disc, "Slots");
+    eng::Object* slots = ui::Builder::child(disc, "Slots");
     auto* trigger = slots->addComponent<ui::PlayTween>();
     trigger->tweenTarget = slots;
     scaleTween(slots, 1, 1, 0, 0.4f);
@@ -160,7 +153,7 @@ void rouletteSlots(eng::Object* disc, MenuEntertainment& m) {
     m.rouletteItemTween = trigger;
     for (int k = 0; k < MenuEntertainment::ROULETTE_SLOT_COUNT; ++k) {
         const eng::Vec2 at = slotPlace(k);
-        eng::Object* slot = child(slots, "Slot" + std::to_string(k + 1), at);
+        eng::Object* slot = ui::Builder::child(slots, "Slot" + std::to_string(k + 1), at);
         // Upright on the disc: the slot's picture faces outwards.
         slot->transform().setLocalEulerAngles({0, 0, -(static_cast<float>(k) * 45 + 22.5f)});
         eng::Ref<eng::Object> diamond, coin, heart;
@@ -174,7 +167,7 @@ void rouletteSlots(eng::Object* disc, MenuEntertainment& m) {
 }
 
 void rouletteResult(eng::Object* page, MenuEntertainment& m) {
-    eng::Object* panel = child(page, "RouletteGet", {0, 20});
+    eng::Object* panel = ui::Builder::child(page, "RouletteGet", {0, 20});
     m.rouletteGetObj = panel;
     ui::Sprite* bg = ui::Builder::sprite(panel, "GetBG", "menu_roulette_get_back", {0, 0}, {620, 460}, PANEL);
     bg->setColor(kResultBG);
@@ -227,7 +220,7 @@ void magicPoolPage(MenuEntertainment& m) {
     eng::Object* pool = picture(page, "MagicPool", "menu_pool", {0, 40}, {520, 420}, BODY);
     m.magicPoolObj = pool;
     m.magicPoolFountainParticle = sparkle(pool, "Fountain", false, 3, 1);
-    eng::Object* reward = child(pool, "Reward", {0, 40});
+    eng::Object* reward = ui::Builder::child(pool, "Reward", {0, 40});
     auto* trigger = reward->addComponent<ui::PlayTween>();
     trigger->tweenTarget = reward;
     scaleTween(reward, 0, 0, 0, 0.1f);
