@@ -20,7 +20,9 @@
 #include "tests/support/UiPointer.h"
 #include "toolkit/WidgetScrollView.h"
 
-#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -253,6 +255,37 @@ TEST_F(MenuShopTest, ABannerLabelIsMadeOnceAndHiddenWhenTheTextShrinks) {
     for (const eng::Ref<ui::Label>& l : labels) EXPECT_FALSE(l->object().activeSelf()) << "no kind, no text";
     for (const eng::Ref<ui::Label>& l : labels)
         EXPECT_EQ(l->transform().localScale(), menu->discountLabelZHTW->transform().localScale());
+}
+
+// A text of one character: that label alone, on the base label's place and upright, whatever a
+// longer text left it at.
+TEST_F(MenuShopTest, AOneCharacterBannerSitsUprightAtTheCentre) {
+    const std::filesystem::path table = dir / "Table.json";
+    std::ifstream in(table);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string longer = R"("ZH_TW": "每日首儲[value]%")";
+    ASSERT_NE(text.find(longer), std::string::npos);
+    text.replace(text.find(longer), longer.size(), R"("ZH_TW": "[value]")");
+    std::ofstream(table) << text;
+    open();
+    sys().language(0);
+    openDiamonds(kProductsWithVip); // "首儲鑽石120%": eight characters
+    const auto& labels = menu->discountLabels(0);
+    ASSERT_EQ(labels.size(), 8u);
+    // The centre is the right edge of the inner left label.
+    const eng::Vec3 origin =
+        labels[3]->transform().localPosition() + eng::Vec3{labels[3]->printedSize().x / 2, 0, 0};
+    ASSERT_LT(labels[0]->transform().localPosition().y, origin.y - 1) << "the outer label lowered";
+    sys().gameDiscountType = CONST::DISCOUNT_DAY;
+    sys().gameDiscountValue = 5;
+    menu->buildDiscountText();
+    EXPECT_EQ(labels[0]->text(), "5");
+    EXPECT_TRUE(labels[0]->object().activeSelf());
+    EXPECT_FALSE(labels[1]->object().activeSelf());
+    EXPECT_NEAR(labels[0]->transform().localPosition().x, origin.x, 0.01f);
+    EXPECT_NEAR(labels[0]->transform().localPosition().y, origin.y, 0.01f);
+    EXPECT_NEAR(signedAngle(labels[0]->transform().localEulerAngles().z), 0, 0.01f);
 }
 
 // No kind: no banner and the long clip. A kind: the banner slides in over 0.2 s, the clip ends above
