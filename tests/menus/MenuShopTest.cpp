@@ -547,7 +547,7 @@ TEST_F(MenuShopTest, ARowShowsExactlyItsIconVariant) {
 // Each input in each state: what the menu does with it, heard through the sound, the page, the state,
 // where the banner went, and what is on top of the hub once every animation has ended.
 TEST_F(MenuShopTest, EachInputInEachState) {
-    enum class Input { BackButton, BackKey, Home, Another, OwnBarButton };
+    using Input = SubMenuInput;
     enum class After { Same, Main, Hub, Mission };
     struct Case {
         int state;
@@ -582,23 +582,7 @@ TEST_F(MenuShopTest, EachInputInEachState) {
         if (c.state == MenuShop::STATE_DIAMOND) openDiamonds(kProductsWithVip);
         if (c.state == MenuShop::STATE_COIN || c.state == MenuShop::STATE_HEART) openPacks(c.state);
         const eng::Vec3 bannerAt = menu->discountObj->transform().localPosition();
-        switch (c.input) {
-        case Input::BackButton:
-            tap(menu->btnBackObj);
-            break;
-        case Input::BackKey:
-            backKey();
-            break;
-        case Input::Home:
-            tap(hub->btnMenuHomeObj);
-            break;
-        case Input::Another:
-            tap(hub->btnMenuMissionObj);
-            break;
-        case Input::OwnBarButton:
-            tap(hub->btnMenuShopObj);
-            break;
-        }
+        send(c.input, *menu->btnBackObj, *hub->btnMenuMissionObj, *hub->btnMenuShopObj);
         EXPECT_EQ(sounds->plays, std::string(c.sound).empty() ? std::vector<std::string>{}
                                                               : std::vector<std::string>{c.sound});
         if (c.after == After::Same) {
