@@ -401,6 +401,8 @@ TEST_F(MenuShopTest, ATapBuysExactlyTheRowsProduct) {
         runFor(1.5f);
         EXPECT_EQ(hub->diamondLabel->text(), "77") << "the header refreshed";
         EXPECT_TRUE(shown(menu->shopPageObj));
+        EXPECT_TRUE(menu->isMenuOperable());
+        EXPECT_FALSE(menu->shopScrollView->isLocked());
     }
 }
 
@@ -426,6 +428,24 @@ TEST_F(MenuShopTest, TheAdPictureShowsOnlyOnDiamondProductsWhileAdsShow) {
         openPacks(MenuShop::STATE_COIN);
         for (StructShopItem* row : rows()) EXPECT_FALSE(shown(row->adObj));
     }
+}
+
+// A row binds only a shop record; anything else leaves it as it was, with a log line.
+TEST_F(MenuShopTest, ARowBindsOnlyAShopRecord) {
+    open();
+    openDiamonds(kProductsWithoutVip);
+    StructShopItem& row = *rows().at(0);
+    eng::Log::current().clear();
+    row.setItemData(std::make_shared<WidgetScrollView::DataItemForTest>());
+    EXPECT_TRUE(eng::Log::current().contains("without a shop record"));
+    EXPECT_EQ(row.productNameLabel->text(), "100 diamonds");
+    EXPECT_EQ(row.index(), 0);
+    answer("purchase_complete", success());
+    tap(row.btnObj);
+    PopupDriver popup(e());
+    ASSERT_TRUE(e().runUntil([&] { return popup.open(); }, 60 * 5));
+    EXPECT_EQ(Networking::toString(payloadOf("purchase_complete").find("product_id")), "p1")
+        << "the row still buys its own product";
 }
 
 // A pack's price against the diamonds: the popup it opens, what its buttons send, and the page it
