@@ -1,6 +1,7 @@
 // The hub at rest: one frame with the world on top (its tilt, the shutters at rest), the heart clock
 // running (three of five hearts, the next one a day away, so that it runs throughout) and no notice queued; and the heap
-// allocations of that frame.
+// allocations of that frame. The same with the heroine panel open: the tilt, the reward's countdown shown,
+// the costume detector armed and no action running.
 #include "bench/support/Budget.h"
 #include "bench/support/ScriptedLogin.h"
 #include "core/CONST.h"
@@ -12,19 +13,27 @@
 #include "gameplay/GuidesInfo.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuWorld.h"
+#include "engine/ui/Label.h"
+#include "toolkit/GimmickDetector.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
 
 namespace {
 
 constexpr float kDt = 1.0f / 60;
 
 // Logged in, every guide seen, the hub loaded with its world top and free; null when it did not get there.
-std::unique_ptr<eng::Engine> hubAtRest() {
+std::unique_ptr<eng::Engine> hubAtRest(int level = 3) {
     eng::EngineConfig config;
-    config.transport = quiz::bench::scriptedLogin(
-        R"({"uid":"u-1","name":"Mika","level":3,"coin":120,"diamond":9,"heart":3,"next_heart":86400})");
+    auto web = quiz::bench::scriptedLogin(R"({"uid":"u-1","name":"Mika","level":)" + std::to_string(level) +
+                                          R"(,"coin":120,"diamond":9,"heart":3,"next_heart":86400})");
+    web->answerAlways(
+        eng::FakeTransport::action(Networking::ACTION_SYLA_INFO),
+        eng::FakeTransport::Answer::ok(quiz::bench::success(
+            R"({"base":5,"level":40,"exp":20000000,"uncollect_exp":3000,"next_reward_time":86400})")));
+    config.transport = web;
     auto engine = std::make_unique<eng::Engine>(config);
     for (int type = 0; type < GuidesInfo::GUIDE_COUNT; ++type)
         engine->prefs().setInt(GuidesInfo::RecordKey(static_cast<GuidesInfo::GuidesType>(type)), 1);
@@ -53,5 +62,31 @@ void BM_HubFrameWithTheWorldOnTop(benchmark::State& state) {
     quiz::bench::allocReport(state, "heap allocations per hub frame with the world on top", 0, allocs);
 }
 BENCHMARK(BM_HubFrameWithTheWorldOnTop);
+
+// The hub at rest with the heroine panel open from the world's heroine button; null when it did not open.
+std::unique_ptr<eng::Engine> heroinePanelOpen() {
+    auto engine = hubAtRest(MenuWorld::SYLA_OPEN_LEVEL);
+    if (!engine) return nullptr;
+    MenuWorld* world = GameMenu::Instance()->menuWorld.get();
+    world->onGameModeSelected(world->btnBattleObj.get());
+    if (!engine->runUntil([&] { return world->state() == MenuWorld::WORLD_SYLA; }, 600, 30, kDt)) return nullptr;
+    engine->runFor(1);
+    const bool countdown = world->sylaRewardTimeLabel && world->sylaRewardTimeLabel->object().activeInHierarchy();
+    const bool armed = world->gimmickDetector && world->gimmickDetector->object().activeInHierarchy();
+    return countdown && armed && !GameMenu::Instance()->isLocked() ? std::move(engine) : nullptr;
+}
+
+void BM_HubFrameWithTheHeroinePanelOpen(benchmark::State& state) {
+    auto engine = heroinePanelOpen();
+    if (!engine) {
+        state.SkipWithError("the heroine panel did not open and come to rest");
+        return;
+    }
+    quiz::bench::AllocCounter allocs;
+    for (auto _ : state) engine->step(kDt);
+    quiz::bench::timeBudget(state, "ns per hub frame with the heroine panel open", 50'000);
+    quiz::bench::allocReport(state, "heap allocations per hub frame with the heroine panel open", 0, allocs);
+}
+BENCHMARK(BM_HubFrameWithTheHeroinePanelOpen);
 
 } // namespace
