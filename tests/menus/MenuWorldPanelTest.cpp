@@ -7,7 +7,10 @@
 #include "core/Networking.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/RequiredFields.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PlayTween.h"
@@ -395,6 +398,70 @@ TEST_F(MenuWorldPanelTest, InEnglishTheRewardShowsItsEnglishPicture) {
     EXPECT_FALSE(world->sylaRewardClickZHTWObj->activeSelf());
     EXPECT_EQ(world->sylaTitleLabel->text(), sys().getText(CONST::TEXT_SYLA_PRINCESS));
     EXPECT_EQ(world->sylaPotionName03Label->text(), sys().getText(CONST::TEXT_SYLA_POTION_NAME_03));
+}
+
+// A widget's or touch area's rectangle on the screen, through the camera of its own tree.
+struct ScreenRect {
+    float left, bottom, right, top;
+    bool overlaps(const ScreenRect& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+    bool contains(eng::Vec2 p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
+};
+
+ScreenRect onScreen(const eng::Object& o, const std::array<eng::Vec3, 4>& corners) {
+    const eng::Camera* cam = ui::UICamera::forObject(o)->camera();
+    ScreenRect r{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const eng::Vec3 c : corners) {
+        const eng::Vec3 s = cam->worldToScreenPoint(c);
+        r = {std::min(r.left, s.x), std::min(r.bottom, s.y), std::max(r.right, s.x), std::max(r.top, s.y)};
+    }
+    return r;
+}
+ScreenRect onScreen(const ui::Widget& w) { return onScreen(w.object(), w.worldCorners()); }
+// A centred touch rectangle in the panel's plane (the panel is not rotated at rest).
+ScreenRect onScreen(const GTouch& t) {
+    const eng::Vec3 c = t.transform().position();
+    const eng::Vec3 s = t.transform().lossyScale();
+    const float hw = t.touchSize.x * s.x / 2, hh = t.touchSize.y * s.y / 2;
+    return onScreen(t.object(), {{{c.x - hw, c.y - hh, c.z}, {c.x + hw, c.y - hh, c.z}, {c.x + hw, c.y + hh, c.z},
+                                  {c.x - hw, c.y + hh, c.z}}});
+}
+
+TEST_F(MenuWorldPanelTest, TheSceneSetsEveryPanelFieldAndKeepsTheButtonsClear) {
+    openPanel(at(1, 2));
+    EXPECT_EQ(eng::RequiredFields::missing(e()), std::vector<std::string>{});
+    EXPECT_EQ(world->sylaCharaObjs.size(), 5u);
+    EXPECT_EQ(world->sylaCharaEmotions.size(), 8u);
+    EXPECT_EQ(world->sylaCharaWidgets.size(), 5u);
+    EXPECT_EQ(world->sylaLVUpAnimations.size(), 5u);
+    EXPECT_EQ(world->sylaLVUpParticles.size(), 5u);
+    EXPECT_EQ(world->sylaGimmickWidgets.size(), 4u);
+    for (const eng::Ref<ui::PlayTween>& trigger : world->sylaCharaEmotions) {
+        ASSERT_TRUE(trigger && trigger->tweenTarget);
+        std::set<int> groups;
+        for (const ui::Tweener* t : trigger->tweenTarget->getComponents<ui::Tweener>()) groups.insert(t->tweenGroup);
+        EXPECT_EQ(groups, (std::set<int>{0, 1, 2, 3})) << trigger->object().name();
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(world->sylaGimmickWidgets[static_cast<size_t>(i)]->object().isChildOf(world->sylaCharaObjs[4].get()));
+    EXPECT_EQ(world->gimmickDetector->COMMANDS[1],
+              (std::vector<int>{G::CMD_LEFT, G::CMD_RIGHT, G::CMD_LEFT, G::CMD_RIGHT, G::CMD_A}));
+
+    runFor(0.5f); // the tilt settles
+    const GimmickDetector& d = *world->gimmickDetector;
+    const ScreenRect swipe = onScreen(*d.gimmickTouch);
+    EXPECT_TRUE(swipe.contains(UiPointer::screenPointOf(d.gimmickBtnATouch->object())));
+    EXPECT_TRUE(swipe.contains(UiPointer::screenPointOf(d.gimmickBtnBTouch->object())));
+    float barTop = -1e9f;
+    for (const eng::Ref<eng::Object>* bar : {&hub->btnMenuHomeObj, &hub->btnMenuMissionObj, &hub->btnMenuShopObj})
+        barTop = std::max(barTop, onScreen(*(*bar)->getComponent<ui::Widget>()).top);
+    for (const eng::Ref<eng::Object>* b : {&world->btnSylaRewardObj, &world->btnSylaPotion01Obj, &world->btnSylaPotion02Obj,
+                                           &world->btnSylaPotion03Obj, &world->btnSylaPotion04Obj, &world->btnBackObj}) {
+        const ScreenRect r = onScreen(*(*b)->getComponent<ui::Widget>());
+        EXPECT_FALSE(r.overlaps(swipe)) << (*b)->name();
+        EXPECT_GT(r.bottom, barTop) << (*b)->name() << " above the bar";
+    }
 }
 
 class MenuWorldCostumeTest : public MenuWorldPanelTest {
