@@ -49,17 +49,24 @@ std::unique_ptr<eng::Engine> hubAtRest(int level = 3) {
     return engine;
 }
 
-void BM_HubFrameWithTheWorldOnTop(benchmark::State& state) {
-    auto engine = hubAtRest();
+// Steps the engine at rest and reports the frame's time and heap allocations against their budgets.
+void measureFrames(benchmark::State& state, eng::Engine* engine, const char* notAtRest, const std::string& what) {
     if (!engine) {
-        state.SkipWithError("the hub did not come to rest with its world on top");
+        state.SkipWithError(notAtRest);
         return;
     }
+    const std::string timeName = "ns per hub frame with " + what;
+    const std::string allocName = "heap allocations per hub frame with " + what;
     quiz::bench::AllocCounter allocs;
     for (auto _ : state) engine->step(kDt);
-    state.counters["hearts"] = GameSystem::Sys()->heart();
-    quiz::bench::timeBudget(state, "ns per hub frame with the world on top", 50'000);
-    quiz::bench::allocReport(state, "heap allocations per hub frame with the world on top", 0, allocs);
+    quiz::bench::timeBudget(state, timeName, 50'000);
+    quiz::bench::allocReport(state, allocName, 0, allocs);
+}
+
+void BM_HubFrameWithTheWorldOnTop(benchmark::State& state) {
+    auto engine = hubAtRest();
+    measureFrames(state, engine.get(), "the hub did not come to rest with its world on top", "the world on top");
+    if (engine) state.counters["hearts"] = GameSystem::Sys()->heart();
 }
 BENCHMARK(BM_HubFrameWithTheWorldOnTop);
 
@@ -78,14 +85,7 @@ std::unique_ptr<eng::Engine> heroinePanelOpen() {
 
 void BM_HubFrameWithTheHeroinePanelOpen(benchmark::State& state) {
     auto engine = heroinePanelOpen();
-    if (!engine) {
-        state.SkipWithError("the heroine panel did not open and come to rest");
-        return;
-    }
-    quiz::bench::AllocCounter allocs;
-    for (auto _ : state) engine->step(kDt);
-    quiz::bench::timeBudget(state, "ns per hub frame with the heroine panel open", 50'000);
-    quiz::bench::allocReport(state, "heap allocations per hub frame with the heroine panel open", 0, allocs);
+    measureFrames(state, engine.get(), "the heroine panel did not open and come to rest", "the heroine panel open");
 }
 BENCHMARK(BM_HubFrameWithTheHeroinePanelOpen);
 
