@@ -254,7 +254,7 @@ TEST_F(MenuWorldPanelTest, APotionsAnswerPlaysTheEffectOfWhatItChanged) {
             EXPECT_TRUE(old.activeSelf()) << "during the count-up";
             EXPECT_NEAR(world->sylaCharaWidgets[0]->alpha(), 0, 1e-4f) << "faded out";
             EXPECT_EQ(playingGroup(world->sylaCharaEmotions[0].get()), -1) << "its smile ended";
-            runFor(0.87f); // 1.9 s after the answer
+            runFor(1.9f - 61.0f / 60); // 1.9 s after the answer
             EXPECT_TRUE(old.activeSelf());
             runFor(0.2f); // 2.1 s
             EXPECT_FALSE(old.activeSelf());
