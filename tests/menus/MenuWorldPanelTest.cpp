@@ -6,6 +6,9 @@
 #include "core/GameSystem.h"
 #include "core/Networking.h"
 #include "engine/core/Random.h"
+#include "engine/desktop/SceneDrawer.h"
+#include "engine/desktop/Screenshot.h"
+#include "engine/desktop/SpritePalette.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -25,6 +28,8 @@
 #include "toolkit/GTouchScroll.h"
 #include "toolkit/GimmickDetector.h"
 
+#include <SDL.h>
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -573,6 +578,95 @@ TEST_F(MenuWorldPanelTest, WinksComeAtTheDrawnTimeOnTheShownFiguresTriggerAndNot
     runFor(11);
     EXPECT_FLOAT_EQ(world->winkTimeCount(), held) << "no wink clock under a sub menu";
     for (int t = 0; t < 8; ++t) EXPECT_EQ(playingGroup(t), -1) << t;
+}
+
+
+// The open panel drawn by the desktop's drawing code into a software surface of half the layout's size.
+class MenuWorldPanelPictureTest : public MenuWorldPanelTest {
+protected:
+    static constexpr int kWidth = 360, kHeight = 640;
+    void TearDown() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        MenuWorldPanelTest::TearDown();
+    }
+    void draw() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        eng::SceneDrawer drawer(renderer, nullptr);
+        drawer.draw(e(), eng::Letterbox(720, 1280, kWidth, kHeight));
+        shot = eng::Screenshot::capture(renderer);
+        ASSERT_EQ(shot.width, kWidth);
+        if (const char* keep = std::getenv("QUIZ_KEEP_PICTURES")) shot.writePng(std::string(keep) + "/heroine-panel.png");
+    }
+    // A screen point of 720 x 1280 (y up) to the picture's pixel.
+    eng::Color pixelAt(float x, float y) const {
+        const int px = std::clamp(static_cast<int>(x / 2), 0, kWidth - 1);
+        const int py = std::clamp(kHeight - 1 - static_cast<int>(y / 2), 0, kHeight - 1);
+        const size_t i = (static_cast<size_t>(py) * shot.width + static_cast<size_t>(px)) * 4;
+        return {shot.rgba[i] / 255.0f, shot.rgba[i + 1] / 255.0f, shot.rgba[i + 2] / 255.0f, 1};
+    }
+    static bool near(eng::Color a, eng::Color b) {
+        constexpr float kTolerance = 3 / 255.0f;
+        return std::fabs(a.r - b.r) <= kTolerance && std::fabs(a.g - b.g) <= kTolerance &&
+               std::fabs(a.b - b.b) <= kTolerance;
+    }
+    static eng::Color drawnColor(const ui::Sprite& s) {
+        const eng::Color p = eng::SpritePalette::colorOf(s.spriteName());
+        const eng::Color c = s.color();
+        return {p.r * c.r, p.g * c.g, p.b * c.b, 1};
+    }
+    // How many sampled points of the rectangle hold the colour.
+    int inkOf(const ScreenRect& r, eng::Color color) const {
+        int n = 0;
+        for (float x = r.left; x <= r.right; x += 2)
+            for (float y = r.bottom; y <= r.top; y += 2) n += near(pixelAt(x, y), color) ? 1 : 0;
+        return n;
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    eng::Screenshot shot;
+};
+
+TEST_F(MenuWorldPanelPictureTest, ThePictureShowsTheRanksFigureItsLabelsAndTheGaugeUpToItsFill) {
+    Heroine h = at(2, 1);
+    h.exp += (GameSystem::GetSylaExp(2, 1) - h.exp) * 3 / 10;
+    openPanel(h);
+    runFor(1); // the tilt and the slides settle
+    ASSERT_NO_FATAL_FAILURE(draw());
+
+    // The middle of the figure's place: figure 2's colour, none of the other four's.
+    const ScreenRect place = onScreen(*world->sylaCharaWidgets[1]);
+    const float w = place.right - place.left, hgt = place.top - place.bottom;
+    const ScreenRect middle{place.left + w / 4, place.bottom + hgt / 4, place.right - w / 4, place.top - hgt / 2};
+    const auto figureColor = [&](int i) {
+        return drawnColor(dynamic_cast<const ui::Sprite&>(*world->sylaCharaWidgets[static_cast<size_t>(i)]));
+    };
+    EXPECT_GT(inkOf(middle, figureColor(1)), 100);
+    for (const int other : {0, 2, 3, 4}) EXPECT_EQ(inkOf(place, figureColor(other)), 0) << "figure " << other + 1;
+
+    for (const ui::Label* label : {world->sylaLevelLabel.get(), world->sylaExpLabel.get(), world->sylaMaxLevelLabel.get(),
+                                   world->sylaTitleLabel.get(), world->sylaPotionName01Label.get()}) {
+        SCOPED_TRACE(label->object().name());
+        ASSERT_FALSE(label->text().empty());
+        EXPECT_GT(inkOf(onScreen(*label), label->color()), 0);
+    }
+
+    // Along the experience gauge's middle row: its colour up to the fill and not beyond, within 3 pixels.
+    const ui::Sprite& gauge = *world->sylaExpSprite;
+    ASSERT_NEAR(gauge.fillAmount(), 0.3f, 0.01f);
+    const ScreenRect bar = onScreen(gauge);
+    const float row = (bar.bottom + bar.top) / 2 + (bar.top - bar.bottom) / 4; // above the percentage
+    const float end = bar.left + (bar.right - bar.left) * gauge.fillAmount();
+    const eng::Color ink = drawnColor(gauge);
+    float lastInk = bar.left - 1;
+    for (float x = bar.left + 1; x < bar.right - 1; x += 2)
+        if (near(pixelAt(x, row), ink)) lastInk = x;
+    EXPECT_NEAR(lastInk, end, 3 * 2) << "screen points are two pixels";
+    EXPECT_TRUE(near(pixelAt(bar.left + 4, row), ink));
 }
 
 } // namespace
