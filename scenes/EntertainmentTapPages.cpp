@@ -35,6 +35,7 @@ enum Depth { TAP = 1, BODY = 2, ICON = 3, TEXT = 4, MARK = 5, PANEL = 6, PANEL_I
 Label* text(eng::Object* parent, std::string name, eng::Vec2 position, eng::Vec2 size, eng::Color color,
             int fontSize, int depth) {
     Label* l = ui::Builder::label(parent, std::move(name), position, size, color, {}, fontSize);
+    l->setAlignment(Label::Alignment::Center);
     l->setDepth(depth);
     return l;
 }
@@ -167,15 +168,16 @@ void rouletteSlots(eng::Object* disc, MenuEntertainment& m) {
 }
 
 void rouletteResult(eng::Object* page, MenuEntertainment& m) {
-    eng::Object* panel = ui::Builder::child(page, "RouletteGet", {0, 20});
+    // Over the lower half of the disc: the slot under the pointer stays in sight.
+    eng::Object* panel = ui::Builder::child(page, "RouletteGet", {0, -80});
     m.rouletteGetObj = panel;
-    ui::Sprite* bg = ui::Builder::sprite(panel, "GetBG", "menu_roulette_get_back", {0, 0}, {620, 460}, PANEL);
+    ui::Sprite* bg = ui::Builder::sprite(panel, "GetBG", "menu_roulette_get_back", {0, 0}, {600, 320}, PANEL);
     bg->setColor(kResultBG);
     m.rouletteGetBGWidget = bg;
-    m.rouletteCongratulationLabel = text(panel, "CongratulationLabel", {0, 150}, {560, 60}, kGold, 40, PANEL_TEXT);
-    kindIcons(panel, {0, 20}, {150, 150}, PANEL_ICON, m.rouletteGetIconDiamond, m.rouletteGetIconCoin,
+    m.rouletteCongratulationLabel = text(panel, "CongratulationLabel", {0, 110}, {560, 60}, kGold, 40, PANEL_TEXT);
+    kindIcons(panel, {0, 10}, {120, 120}, PANEL_ICON, m.rouletteGetIconDiamond, m.rouletteGetIconCoin,
               m.rouletteGetIconHeart);
-    m.rouletteGetValueLabel = text(panel, "GetValueLabel", {0, -120}, {400, 60}, kWhite, 44, PANEL_TEXT);
+    m.rouletteGetValueLabel = text(panel, "GetValueLabel", {0, -110}, {400, 60}, kWhite, 44, PANEL_TEXT);
 }
 
 // "Turntable_open02": the disc grows into place under a dropping pointer; "Turntable_open_pop_up02":
