@@ -8,13 +8,16 @@
 // are built after every part, above their panels.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "gameplay/GuidesInfo.h"
 
+#include <string>
 #include <vector>
 
 class GameMenu;
 namespace eng {
 class Engine;
+class MeshRenderer;
 class Object;
 } // namespace eng
 namespace ui {
@@ -33,6 +36,10 @@ struct GameMenuPart {
     GameMenu& hub;
     eng::Object& slot;                           // the part's own object, inactive, under the hub
     std::vector<GuidesInfo::GuidesType>& guides; // overlays the scene's GuidesInfo builds
+
+    // A mesh renderer drawing a centred unit quad scaled to its size on screen, with a material of the
+    // built-in alpha-blended shader: where the hub and its menus show a picture made at run time.
+    static eng::MeshRenderer* quadRenderer(eng::Object* parent, std::string name, eng::Vec2 size);
 };
 
 } // namespace quiz

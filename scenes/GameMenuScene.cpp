@@ -1,16 +1,12 @@
 #include "scenes/GameMenuScene.h"
 
 #include "engine/core/Engine.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Builder.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuSetting.h"
-#include "scenekit/GQuadMesh.h"
 #include "scenes/GameMenuParts.h"
 #include "scenes/GuidesInfoBuilder.h"
 #include "scenes/MenuSettingBuilder.h"
@@ -30,7 +26,6 @@ constexpr float kRow1 = kHeaderY + 30; // name, hearts and their clock
 constexpr float kRow2 = kHeaderY - 30; // level and experience, diamonds, coins
 constexpr float kBarY = -575;
 constexpr eng::Vec2 kBarButton{140, 120};
-constexpr int kCenter = 4; // the quad's pivot
 
 enum Depth { BACK = 0, BODY = 1, FILL = 2, ICON = 3, TEXT = 4, BADGE = 5, BADGE_TEXT = 6 };
 
@@ -48,20 +43,6 @@ ui::Sprite* filled(eng::Object* parent, std::string name, std::string sprite, en
     s->setType(ui::Sprite::Type::Filled);
     s->setFillDirection(ui::Sprite::FillDirection::Horizontal);
     return s;
-}
-
-// A mesh renderer drawing a centred unit quad, scaled to its size on screen.
-eng::MeshRenderer* quadRenderer(eng::Engine& engine, eng::Object* parent, std::string name, eng::Vec2 size) {
-    eng::Object* o = engine.createObject(std::move(name), parent);
-    o->setLayer(parent->layer());
-    o->transform().setLocalScale({size.x, size.y, 1});
-    eng::Mesh* mesh = eng::Mesh::create(engine);
-    GQuadMesh::build(*mesh, kCenter, 1, 1, kWhite);
-    o->addComponent<eng::MeshFilter>()->setMesh(mesh);
-    auto* renderer = o->addComponent<eng::MeshRenderer>();
-    if (const eng::Shader* shader = eng::Shader::find(eng::Shader::kParticleAlphaBlended))
-        renderer->setMaterial(*shader);
-    return renderer;
 }
 
 // The liquid of the heart gauge: clear above, red below a bright crest. Its texture shows a third of
@@ -93,7 +74,7 @@ void headIcon(eng::Engine& engine, eng::Object* header, GameMenu& hub) {
                                                              "menu_head_syla" + std::to_string(rank), {0, 0},
                                                              {100, 100}, ICON));
     // Built under the header; the hub moves it beside the portraits when it starts.
-    hub.headIconRenderer = quadRenderer(engine, header, "HeadIconRenderer", {100, 100});
+    hub.headIconRenderer = GameMenuPart::quadRenderer(header, "HeadIconRenderer", {100, 100});
     hub.playerNameLabel =
         label(header, "PlayerName", {-100, kRow1}, {250, 44}, kWhite, 30, ui::Label::Alignment::Left);
 }
@@ -118,7 +99,7 @@ void gauges(eng::Engine& engine, eng::Object* header, GameMenu& hub) {
 
     ui::Builder::sprite(header, "HeartBack", "menu_gauge_back", {140, kRow1}, {200, 44}, BODY);
     hub.heartSprite = filled(header, "HeartSprite", "menu_gauge_heart", {140, kRow1}, {200, 44});
-    eng::MeshRenderer* line = quadRenderer(engine, header, "HeartLine", {200, 44});
+    eng::MeshRenderer* line = GameMenuPart::quadRenderer(header, "HeartLine", {200, 44});
     line->material().mainTexture = heartLinePicture(engine);
     line->material().mainTextureScale = {1, 0.335f};
     hub.heartLineRenderer = line;
