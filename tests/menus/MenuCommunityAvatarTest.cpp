@@ -135,7 +135,8 @@ TEST_F(MenuCommunityAvatarTest, ARowReusedWhileItsDownloadWaitsShowsOnlyItsCurre
         for (size_t r = 0; r < first.size(); ++r) rebound = rebound || first[r]->index() != firstIndex[r];
     }
     ASSERT_TRUE(rebound) << "scrolling reused a row";
-    answerAvatars();
+    // Answers for the entries the rows first asked for come first: none may show in a reused row.
+    answerAvatars([this] { expectEveryRowShowsItsOwnEntry(false); });
     expectEveryRowShowsItsOwnEntry(true);
     std::set<int> seen;
     for (int pass = 0; pass < 30; ++pass) {

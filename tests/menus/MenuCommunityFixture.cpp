@@ -173,18 +173,16 @@ const eng::Texture* MenuCommunityFixture::pictureOf(const StructRankingDetailIte
     return faceOf(row) == Face::Picture ? row.headRender->material().mainTexture.get() : nullptr;
 }
 
-void MenuCommunityFixture::answerAvatars() {
-    for (int pass = 0; pass < 100; ++pass) {
-        bool answered = false;
-        for (const auto& request : web().stalledRequests()) {
-            const int id = idOf(request->url());
-            if (id < 0) continue;
-            web().complete(request, eng::FakeTransport::Answer::ok(
-                                        PngFile::solid(kPictureSize, kPictureSize, colourOf(id))));
-            answered = true;
-        }
-        runFor(0.1f);
-        if (!answered) return;
+void MenuCommunityFixture::answerAvatars(const std::function<void()>& afterEach) {
+    for (int answered = 0; answered < 1000; ++answered) {
+        std::shared_ptr<eng::WebRequest> next;
+        for (const auto& request : web().stalledRequests())
+            if (idOf(request->url()) >= 0) next = request;
+        if (!next) return;
+        web().complete(next, eng::FakeTransport::Answer::ok(
+                                 PngFile::solid(kPictureSize, kPictureSize, colourOf(idOf(next->url())))));
+        runFor(0.05f);
+        if (afterEach) afterEach();
     }
 }
 

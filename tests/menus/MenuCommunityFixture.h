@@ -10,6 +10,7 @@
 #include "menus/StructRankingItem.h"
 #include "tests/menus/GameMenuFixture.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,8 +71,9 @@ protected:
     // The picture on the row's quad, when it shows one.
     static const eng::Texture* pictureOf(const StructRankingDetailItem& row);
 
-    // Answers every held download with its player's picture; as more start, they are answered too.
-    void answerAvatars();
+    // Answers the held downloads one by one with their player's pictures, `afterEach` run once each
+    // answer has landed; those that start meanwhile are answered too.
+    void answerAvatars(const std::function<void()>& afterEach = {});
     // The avatar downloads sent for this address so far.
     size_t avatarRequests(const std::string& address) const;
 
