@@ -8,6 +8,7 @@
 #include "gameplay/GuidesInfo.h"
 #include "scenes/GameMenuScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiPointer.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -69,6 +70,26 @@ TestSubMenu* GameMenuFixture::slotMenu(GameMenu& h, const char* slotName) {
     eng::Object* slot = h.object().find(slotName);
     EXPECT_NE(slot, nullptr) << slotName;
     return slot ? TestSubMenu::build(*slot, std::string(slotName) + "Test", journal) : nullptr;
+}
+
+void GameMenuFixture::give(Input input, const eng::Object& backButton, const eng::Object& ownBarButton) {
+    switch (input) {
+    case Input::BackButton:
+        UiPointer(e()).tap(backButton);
+        break;
+    case Input::BackKey:
+        backKey();
+        break;
+    case Input::Home:
+        UiPointer(e()).tap(*hub->btnMenuHomeObj);
+        break;
+    case Input::Another:
+        UiPointer(e()).tap(*hub->btnMenuShopObj);
+        break;
+    case Input::OwnBarButton:
+        UiPointer(e()).tap(ownBarButton);
+        break;
+    }
 }
 
 std::string GameMenuFixture::top() const {

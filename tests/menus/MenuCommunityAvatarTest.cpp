@@ -46,6 +46,7 @@ protected:
             ASSERT_NE(entry, nullptr);
             SCOPED_TRACE(entry->name);
             EXPECT_EQ(row->nameLabel->text(), entry->name);
+            EXPECT_TRUE(row->headRender->hasMaterial()) << "a copied row draws its quad too";
             if (allAnswered || entry->image) {
                 EXPECT_EQ(faceOf(*row), Face::Picture);
                 EXPECT_EQ(playerShown(pictureOf(*row)), idOf(*entry));

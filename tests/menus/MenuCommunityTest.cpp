@@ -213,7 +213,6 @@ TEST_F(MenuCommunityTest, TimeAttackShowsTimesAndTheOthersCounts) {
 // and what is on top of the hub once every animation has ended. Leaving the detail page by the hub's
 // bar runs its exit first: the own bar slides away and the entries are gone.
 TEST_F(MenuCommunityTest, EachInputInEachState) {
-    enum class Input { BackButton, BackKey, Home, Another, OwnBarButton };
     enum class After { Same, Categories, Hub, Shop };
     struct Case {
         int state;
@@ -251,23 +250,7 @@ TEST_F(MenuCommunityTest, EachInputInEachState) {
             sounds->plays.clear();
         }
         eng::Object* page = c.state == 2 ? menu->rankingDetailObj.get() : menu->rankingObj.get();
-        switch (c.input) {
-        case Input::BackButton:
-            tap(menu->btnBackObj);
-            break;
-        case Input::BackKey:
-            backKey();
-            break;
-        case Input::Home:
-            tap(hub->btnMenuHomeObj);
-            break;
-        case Input::Another:
-            tap(hub->btnMenuShopObj);
-            break;
-        case Input::OwnBarButton:
-            tap(hub->btnMenuCommunityObj);
-            break;
-        }
+        give(c.input, *menu->btnBackObj, *hub->btnMenuCommunityObj);
         EXPECT_EQ(sounds->plays, std::string(c.sound).empty() ? std::vector<std::string>{}
                                                               : std::vector<std::string>{c.sound});
         if (c.after == After::Same) {
