@@ -72,23 +72,19 @@ TestSubMenu* GameMenuFixture::slotMenu(GameMenu& h, const char* slotName) {
     return slot ? TestSubMenu::build(*slot, std::string(slotName) + "Test", journal) : nullptr;
 }
 
-void GameMenuFixture::give(Input input, const eng::Object& backButton, const eng::Object& ownBarButton) {
+void GameMenuFixture::send(SubMenuInput input, const eng::Object& backButton, const eng::Object& anotherBarButton,
+                           const eng::Object& ownBarButton) {
     switch (input) {
-    case Input::BackButton:
-        UiPointer(e()).tap(backButton);
-        break;
-    case Input::BackKey:
-        backKey();
-        break;
-    case Input::Home:
-        UiPointer(e()).tap(*hub->btnMenuHomeObj);
-        break;
-    case Input::Another:
-        UiPointer(e()).tap(*hub->btnMenuShopObj);
-        break;
-    case Input::OwnBarButton:
-        UiPointer(e()).tap(ownBarButton);
-        break;
+    case SubMenuInput::BackButton:
+        return UiPointer(e()).tap(backButton);
+    case SubMenuInput::BackKey:
+        return backKey();
+    case SubMenuInput::Home:
+        return UiPointer(e()).tap(*hub->btnMenuHomeObj);
+    case SubMenuInput::Another:
+        return UiPointer(e()).tap(anotherBarButton);
+    case SubMenuInput::OwnBarButton:
+        return UiPointer(e()).tap(ownBarButton);
     }
 }
 

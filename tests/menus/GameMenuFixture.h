@@ -37,12 +37,13 @@ protected:
         e().input().pressEscape();
         frame();
     }
-    // The inputs a sub menu answers, as the player gives them: its back button, the device's back key,
-    // the bar's Home, the bar's shop button (another menu) and the bar's button of the menu itself.
-    enum class Input { BackButton, BackKey, Home, Another, OwnBarButton };
-    void give(Input input, const eng::Object& backButton, const eng::Object& ownBarButton);
     // The hub's top level: the object name of the sub menu on top, or "hub" when none is (the world).
     std::string top() const;
+    // The inputs every sub menu answers: its Back button, the back key, the bar's home button, the
+    // bar's button of another menu and the bar's button of the menu itself.
+    enum class SubMenuInput { BackButton, BackKey, Home, Another, OwnBarButton };
+    void send(SubMenuInput input, const eng::Object& backButton, const eng::Object& anotherBarButton,
+              const eng::Object& ownBarButton);
 
     std::filesystem::path dir;
     std::unique_ptr<eng::Engine> engine;

@@ -213,6 +213,7 @@ TEST_F(MenuCommunityTest, TimeAttackShowsTimesAndTheOthersCounts) {
 // and what is on top of the hub once every animation has ended. Leaving the detail page by the hub's
 // bar runs its exit first: the own bar slides away and the entries are gone.
 TEST_F(MenuCommunityTest, EachInputInEachState) {
+    using Input = SubMenuInput;
     enum class After { Same, Categories, Hub, Shop };
     struct Case {
         int state;
@@ -250,7 +251,7 @@ TEST_F(MenuCommunityTest, EachInputInEachState) {
             sounds->plays.clear();
         }
         eng::Object* page = c.state == 2 ? menu->rankingDetailObj.get() : menu->rankingObj.get();
-        give(c.input, *menu->btnBackObj, *hub->btnMenuCommunityObj);
+        send(c.input, *menu->btnBackObj, *hub->btnMenuShopObj, *hub->btnMenuCommunityObj);
         EXPECT_EQ(sounds->plays, std::string(c.sound).empty() ? std::vector<std::string>{}
                                                               : std::vector<std::string>{c.sound});
         if (c.after == After::Same) {

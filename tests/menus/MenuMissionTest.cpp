@@ -325,6 +325,7 @@ TEST_F(MenuMissionTest, ATapOnARowDoesNothing) {
 // Each input in each state: what the menu does with it, heard through the sound, the page, the state
 // and what is on top of the hub once every animation has ended.
 TEST_F(MenuMissionTest, EachInputInEachState) {
+    using Input = SubMenuInput;
     enum class After { Same, Main, Hub, Shop };
     struct Case {
         int state;
@@ -359,7 +360,7 @@ TEST_F(MenuMissionTest, EachInputInEachState) {
         eng::Object* page = c.state == 2   ? menu->dailyPageObj.get()
                             : c.state == 3 ? menu->achievePageObj.get()
                                            : menu->mainPageObj.get();
-        give(c.input, *menu->btnBackObj, *hub->btnMenuMissionObj);
+        send(c.input, *menu->btnBackObj, *hub->btnMenuShopObj, *hub->btnMenuMissionObj);
         EXPECT_EQ(sounds->plays, std::string(c.sound).empty() ? std::vector<std::string>{}
                                                               : std::vector<std::string>{c.sound});
         if (c.after == After::Same) {
