@@ -41,7 +41,8 @@ void BM_RoulettePageSpinning(benchmark::State& state) {
     quiz::bench::allocReport(state, "heap allocations per frame of the spinning wheel page", 0, allocs);
     int playing = 0;
     for (const auto& particle : menu->rouletteItemParticle) playing += particle && particle->isPlaying();
-    const eng::AudioSource* loop = GAudio::manager() ? GAudio::manager()->loopSource("Sound/space1") : nullptr;
+    const eng::AudioSource* loop =
+        GAudio::manager() ? GAudio::manager()->loopSource("Sound/space1") : nullptr;
     if (playing != 8 || !loop || menu->state() != MenuEntertainment::STATE_ROULETTE_ROTATING)
         state.SkipWithError("the wheel was not spinning with its particles and sound");
 }

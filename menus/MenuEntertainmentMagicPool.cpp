@@ -33,7 +33,9 @@ GameSystem& sys() { return *GameSystem::Sys(); }
 
 } // namespace
 
-void MenuEntertainment::onMainToMagicPool(bool isSuccess) { onPageQueryAnswered(isSuccess, "onMagicPoolOpen"); }
+void MenuEntertainment::onMainToMagicPool(bool isSuccess) {
+    onPageQueryAnswered(isSuccess, "onMagicPoolOpen");
+}
 
 void MenuEntertainment::onMagicPoolOpen() {
     tapPageIn(CONST::TEXT_POOL_TITLE, magicPoolPageObj);
@@ -72,19 +74,20 @@ void MenuEntertainment::onMagicPoolDealEnd(bool isSuccess) {
         return;
     }
     GAudio::playSFX(CONST::SFX_STAR_GET);
-    if (ui::Label* value = magicPoolValueLabel.get()) value->setText(std::to_string(sys().gameMagicPoolReward));
+    if (ui::Label* value = magicPoolValueLabel.get())
+        value->setText(std::to_string(sys().gameMagicPoolReward));
     if (eng::ParticleSystem* fountain = magicPoolFountainParticle.get()) {
         fountain->object().setActive(true);
         fountain->play();
     }
     playTweenGroup(magicPoolTween.get(), kTweenReward);
     eng::Object* self = &object();
-    CocosAction::RunAction(self, CCSequence::create({CCDelayTime::create(kFountainTime),
-                                                     CCCallFunc::create(self, "onMagicPoolGetAnimate01"),
-                                                     CCDelayTime::create(kRewardTime),
-                                                     CCCallFunc::create(self, "onMagicPoolGetAnimate02"),
-                                                     CCDelayTime::create(kRequeryDelay),
-                                                     CCCallFunc::create(self, "onMagicPoolRefreshMailEnd")}));
+    CocosAction::RunAction(
+        self,
+        CCSequence::create(
+            {CCDelayTime::create(kFountainTime), CCCallFunc::create(self, "onMagicPoolGetAnimate01"),
+             CCDelayTime::create(kRewardTime), CCCallFunc::create(self, "onMagicPoolGetAnimate02"),
+             CCDelayTime::create(kRequeryDelay), CCCallFunc::create(self, "onMagicPoolRefreshMailEnd")}));
 }
 
 void MenuEntertainment::onMagicPoolGetAnimate01() { GAudio::playSFX(kSfxMagic); }

@@ -80,7 +80,8 @@ void MenuEntertainment::presentBob() {
     auto half = [](float dy) {
         return CCEaseInOut::create(CCMoveBy::create(kBobTime, {0, dy, 0}), kBobEaseRate);
     };
-    CocosAction::RunAction(gift, CCRepeatForever::create(CCSequence::create({half(-kBobDistance), half(kBobDistance)})));
+    CocosAction::RunAction(
+        gift, CCRepeatForever::create(CCSequence::create({half(-kBobDistance), half(kBobDistance)})));
 }
 
 void MenuEntertainment::presentTapped() {
@@ -97,9 +98,11 @@ void MenuEntertainment::onOpenPresent(bool isSuccess) {
     GAudio::playSFX(CONST::SFX_STAR_GET);
     show(presentOpenObj, true);
     show(presentCloseObj, false);
-    for (const eng::Ref<ui::Label>* label : {&presentRemainingLabel, &presentRemainingTimeLabel, &presentClickLabel})
+    for (const eng::Ref<ui::Label>* label :
+         {&presentRemainingLabel, &presentRemainingTimeLabel, &presentClickLabel})
         showLabel(*label, false);
-    showSlotKind(s.gamePresentType, presentDiamondIconObj.get(), presentCoinIconObj.get(), presentHeartIconObj.get());
+    showSlotKind(s.gamePresentType, presentDiamondIconObj.get(), presentCoinIconObj.get(),
+                 presentHeartIconObj.get());
     if (ui::Label* name = presentNameLabel.get()) name->setText(s.getText(presentNameKey(s.gamePresentType)));
     if (ui::Label* value = presentValueLabel.get()) value->setText(std::to_string(s.gamePresentAmount));
     eng::ClipAnimation* clips = presentAnimation.get();
@@ -108,9 +111,10 @@ void MenuEntertainment::onOpenPresent(bool isSuccess) {
 }
 
 void MenuEntertainment::onPresentAnimeEnd() {
-    CocosAction::RunAction(&object(), CCSequence::create({CCDelayTime::create(kCloseSoundDelay),
-                                                          CCCallFunc::create(&object(), "playSFX",
-                                                                             std::string(CONST::SFX_PRESENT_CLOSE))}));
+    CocosAction::RunAction(
+        &object(), CCSequence::create(
+                       {CCDelayTime::create(kCloseSoundDelay),
+                        CCCallFunc::create(&object(), "playSFX", std::string(CONST::SFX_PRESENT_CLOSE))}));
     eng::ClipAnimation* clips = presentAnimation.get();
     if (clips) clips->play(CONST::ANIME_GIFT_CLOSE);
     callAfter(clips ? clips->length(CONST::ANIME_GIFT_CLOSE) : 0, "onPresentAnimeCloseEnd");
@@ -122,7 +126,8 @@ void MenuEntertainment::onPresentAnimeCloseEnd() {
 }
 
 void MenuEntertainment::exitPresent(const std::string& next) {
-    for (const eng::Ref<ui::Label>* label : {&presentRemainingLabel, &presentRemainingTimeLabel, &presentClickLabel})
+    for (const eng::Ref<ui::Label>* label :
+         {&presentRemainingLabel, &presentRemainingTimeLabel, &presentClickLabel})
         showLabel(*label, false);
     eng::Object* gift = presentCloseObj.get();
     CocosAction::StopAllActions(gift);

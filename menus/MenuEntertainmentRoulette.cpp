@@ -66,7 +66,9 @@ void playClip(eng::ClipAnimation* clips, const char* name, float speed) {
     clips->play(name);
 }
 
-float clipLength(const eng::ClipAnimation* clips, const char* name) { return clips ? clips->length(name) : 0; }
+float clipLength(const eng::ClipAnimation* clips, const char* name) {
+    return clips ? clips->length(name) : 0;
+}
 
 } // namespace
 
@@ -191,13 +193,16 @@ void MenuEntertainment::onRouletteRotateEnd() {
     ui::Widget* bg = rouletteGetBGWidget.get();
     if (remaining) remaining->setAlpha(0);
     if (bg) bg->setAlpha(0);
-    auto eased = [](std::shared_ptr<CCActionInterval> fade) { return CCEaseOut::create(std::move(fade), kResultEaseRate); };
+    auto eased = [](std::shared_ptr<CCActionInterval> fade) {
+        return CCEaseOut::create(std::move(fade), kResultEaseRate);
+    };
     CocosAction::RunAction(
         &object(),
-        CCSequence::create({CCSpawn::create({eased(CCActionWidget::FadeWidget(kResultFadeTime, remaining, 0, 1)),
-                                             eased(CCActionWidget::FadeWidget(kResultFadeTime, bg, kResultBGFrom,
-                                                                              kResultBGTo))}),
-                            CCDelayTime::create(kResultShowTime), CCCallFunc::create(&object(), "onRouletteGetEnd")}));
+        CCSequence::create(
+            {CCSpawn::create(
+                 {eased(CCActionWidget::FadeWidget(kResultFadeTime, remaining, 0, 1)),
+                  eased(CCActionWidget::FadeWidget(kResultFadeTime, bg, kResultBGFrom, kResultBGTo))}),
+             CCDelayTime::create(kResultShowTime), CCCallFunc::create(&object(), "onRouletteGetEnd")}));
 }
 
 void MenuEntertainment::onRouletteGetEnd() {
@@ -216,7 +221,9 @@ void MenuEntertainment::onRouletteReset() {
     callAfter(kRequeryDelay, "onRouletteRequery");
 }
 
-void MenuEntertainment::onRouletteRequery() { Networking::QueryRouletteInfo(&object(), "onRouletteRequeryEnd"); }
+void MenuEntertainment::onRouletteRequery() {
+    Networking::QueryRouletteInfo(&object(), "onRouletteRequeryEnd");
+}
 
 void MenuEntertainment::onRouletteRequeryEnd(bool isSuccess) {
     if (isSuccess) {
@@ -234,4 +241,6 @@ void MenuEntertainment::exitRoulette(const std::string& next) {
     callAfter(clipLength(clips, CONST::ANIME_ROULETTE_CLOSE), "onRouletteClose", next);
 }
 
-void MenuEntertainment::onRouletteClose(const std::string& next) { scaleOutThen(roulettePageObj.get(), next); }
+void MenuEntertainment::onRouletteClose(const std::string& next) {
+    scaleOutThen(roulettePageObj.get(), next);
+}

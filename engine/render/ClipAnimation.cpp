@@ -68,7 +68,9 @@ bool ClipAnimation::isPlaying(std::string_view name) const {
     return playing_ >= 0 && clips[playing_].name == name;
 }
 
-std::string ClipAnimation::playingClip() const { return playing_ >= 0 ? clips[playing_].name : std::string(); }
+std::string ClipAnimation::playingClip() const {
+    return playing_ >= 0 ? clips[playing_].name : std::string();
+}
 
 float ClipAnimation::length(std::string_view name) const {
     const Clip* clip = find(name, "measure");

@@ -45,10 +45,9 @@ public:
                           int group = 0);
     // A box collider on the widget's object that follows the widget's size.
     static eng::BoxCollider* collider(Widget& widget);
-    // A plain object in the parent's layer, at a local position.
-    static eng::Object* child(eng::Object* parent, std::string name, eng::Vec2 position = {0, 0});
 
 private:
+    static eng::Object* child(eng::Object* parent, std::string name, eng::Vec2 position);
     template <class W>
     static W* sized(eng::Object* parent, std::string name, eng::Vec2 position, eng::Vec2 size, int depth);
 };

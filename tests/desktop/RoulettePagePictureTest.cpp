@@ -61,9 +61,11 @@ protected:
 TEST_F(RoulettePagePictureTest, TheResultPanelAndTheSlotUnderThePointerShowTheDrawnPrize) {
     spinAndStop();
     draw();
-    if (const char* out = std::getenv("QUIZ_PICTURE_DIR")) shot.writePng(std::string(out) + "/lucky-wheel.png");
+    if (const char* out = std::getenv("QUIZ_PICTURE_DIR"))
+        shot.writePng(std::string(out) + "/lucky-wheel.png");
 
-    for (const ui::Label* label : {menu->rouletteCongratulationLabel.get(), menu->rouletteGetValueLabel.get()})
+    for (const ui::Label* label :
+         {menu->rouletteCongratulationLabel.get(), menu->rouletteGetValueLabel.get()})
         EXPECT_GT(inkOf(*label, eng::UiDrawer::drawColor(*label)), 0) << label->object().name();
     EXPECT_EQ(menu->rouletteGetValueLabel->text(), std::to_string(100 * (kDrawn + 1)));
 
@@ -73,7 +75,8 @@ TEST_F(RoulettePagePictureTest, TheResultPanelAndTheSlotUnderThePointerShowTheDr
     EXPECT_EQ(&result->object(), menu->rouletteGetIconCoin.get()) << "the drawn slot holds coins";
     EXPECT_GT(inkOf(*result, eng::SpritePalette::colorOf(result->spriteName())), 0);
     for (eng::Object* other : {menu->rouletteGetIconDiamond.get(), menu->rouletteGetIconHeart.get()})
-        EXPECT_EQ(inkOf(*result, eng::SpritePalette::colorOf(other->getComponent<ui::Sprite>()->spriteName())), 0);
+        EXPECT_EQ(
+            inkOf(*result, eng::SpritePalette::colorOf(other->getComponent<ui::Sprite>()->spriteName())), 0);
 
     // The slot under the pointer: the highest on screen, and it is the drawn one.
     int highest = 0;
@@ -82,8 +85,9 @@ TEST_F(RoulettePagePictureTest, TheResultPanelAndTheSlotUnderThePointerShowTheDr
             menu->rouletteValueLabel[highest]->transform().position().y)
             highest = k;
     EXPECT_EQ(highest, kDrawn);
-    const ui::Sprite* slot = shownIcon({menu->rouletteIconDiamond[kDrawn].get(), menu->rouletteIconCoin[kDrawn].get(),
-                                        menu->rouletteIconHeart[kDrawn].get()});
+    const ui::Sprite* slot =
+        shownIcon({menu->rouletteIconDiamond[kDrawn].get(), menu->rouletteIconCoin[kDrawn].get(),
+                   menu->rouletteIconHeart[kDrawn].get()});
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->spriteName(), result->spriteName());
     EXPECT_GT(inkOf(*slot, eng::SpritePalette::colorOf(slot->spriteName())), 20);

@@ -26,9 +26,12 @@ protected:
         glow = glowObj->addComponent<ui::Widget>();
         clips = box->addComponent<eng::ClipAnimation>();
         clips->clips = {
-            {"open", 1.0f, 1, {{lid, P::LocalPosition, {{0, {0, 0, 0}}, {1, {0, 100, 0}}}},
-                               {lid, P::Active, {{0, {1, 0, 0}}, {0.5f, {0, 0, 0}}}},
-                               {glowObj, P::Alpha, {{0.25f, {0, 0, 0}}, {0.75f, {1, 0, 0}}}}}},
+            {"open",
+             1.0f,
+             1,
+             {{lid, P::LocalPosition, {{0, {0, 0, 0}}, {1, {0, 100, 0}}}},
+              {lid, P::Active, {{0, {1, 0, 0}}, {0.5f, {0, 0, 0}}}},
+              {glowObj, P::Alpha, {{0.25f, {0, 0, 0}}, {0.75f, {1, 0, 0}}}}}},
             {"bob", 2.0f, 1, {{box, P::LocalScale, {{0, {1, 1, 1}}, {2, {3, 3, 3}}}}}},
             {"empty", 0.0f, 1, {}},
         };
@@ -141,8 +144,8 @@ TEST_F(ClipAnimationTest, ActiveAndAlphaKeysTakeEffectAtTheirTimes) {
         float at;
         bool lidShown;
         float alpha;
-    } cases[] = {{0.25f, true, 0}, {0.45f, true, 0.4f}, {0.5f, false, 0.5f}, {0.7f, false, 0.9f},
-                 {1.0f, false, 1}};
+    } cases[] = {
+        {0.25f, true, 0}, {0.45f, true, 0.4f}, {0.5f, false, 0.5f}, {0.7f, false, 0.9f}, {1.0f, false, 1}};
     float now = 0;
     for (const auto& c : cases) {
         seconds(c.at - now);

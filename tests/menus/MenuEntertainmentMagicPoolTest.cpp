@@ -72,7 +72,8 @@ TEST_F(MenuEntertainmentMagicPoolTest, ADealsSoundsComeInTimeAndThePoolIsAskedFo
     const float close = secondsUntil([&] { return sounds->count("Sound/sceneswitch1") == 1; }, 5);
     EXPECT_NEAR(magic + close, 4.0f, 3.0f / 60);
     EXPECT_FALSE(menu().magicPoolFountainParticle->object().activeSelf());
-    const float requery = secondsUntil([&] { return count(Networking::ACTION_MAGIC_POOL_INFO) == queries + 1; }, 3);
+    const float requery =
+        secondsUntil([&] { return count(Networking::ACTION_MAGIC_POOL_INFO) == queries + 1; }, 3);
     EXPECT_NEAR(magic + close + requery, 5.0f, 4.0f / 60);
     EXPECT_TRUE(until(S::STATE_MAGIC_POOL, 1));
     EXPECT_EQ(sys().gameMagicPoolCost, 35);
@@ -86,10 +87,12 @@ TEST_F(MenuEntertainmentMagicPoolTest, AFailedRequeryLeavesThePage) {
     tapPage();
     ASSERT_TRUE(popupUp());
     popup().press(0);
-    ASSERT_TRUE(e().runUntil([&] {
-        if (popup().open()) popup().press(0);
-        return menu().state() == S::STATE_MAIN;
-    }, 10 * 60));
+    ASSERT_TRUE(e().runUntil(
+        [&] {
+            if (popup().open()) popup().press(0);
+            return menu().state() == S::STATE_MAIN;
+        },
+        10 * 60));
     EXPECT_FALSE(active(menu().magicPoolPageObj));
     EXPECT_TRUE(active(menu().mainPageObj));
 }
@@ -100,10 +103,12 @@ TEST_F(MenuEntertainmentMagicPoolTest, AFailedDealKeepsThePage) {
     tapPage();
     ASSERT_TRUE(popupUp());
     popup().press(0);
-    ASSERT_TRUE(e().runUntil([&] {
-        if (popup().open()) popup().press(0);
-        return menu().state() == S::STATE_MAGIC_POOL;
-    }, 3 * 60));
+    ASSERT_TRUE(e().runUntil(
+        [&] {
+            if (popup().open()) popup().press(0);
+            return menu().state() == S::STATE_MAGIC_POOL;
+        },
+        3 * 60));
     runFor(1);
     EXPECT_EQ(sounds->count("Sound/decision4"), 0);
     EXPECT_FALSE(menu().magicPoolFountainParticle->object().activeSelf());

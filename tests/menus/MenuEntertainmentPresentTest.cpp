@@ -79,8 +79,8 @@ TEST_F(MenuEntertainmentPresentTest, EachKindOpensWithItsIconNameAndAmount) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(active(*icons[i]), i == c.shownIcon) << i;
         EXPECT_EQ(menu().presentNameLabel->text(), text(c.nameKey));
         EXPECT_EQ(menu().presentValueLabel->text(), std::to_string(c.amount));
-        for (const auto* label : {&menu().presentRemainingLabel, &menu().presentRemainingTimeLabel,
-                                  &menu().presentClickLabel})
+        for (const auto* label :
+             {&menu().presentRemainingLabel, &menu().presentRemainingTimeLabel, &menu().presentClickLabel})
             EXPECT_FALSE(shown(*label));
         ASSERT_TRUE(until(S::STATE_PRESENT, 5));
         sounds->plays.clear();
@@ -100,7 +100,8 @@ TEST_F(MenuEntertainmentPresentTest, TheClosingSoundThenTheHeaderAndThePageAgain
     EXPECT_NE(hub->diamondLabel->text(), "777");
 
     const float back = secondsUntil([&] { return menu().state() == S::STATE_PRESENT; }, 5);
-    EXPECT_NEAR(sound + back, clipLength(CONST::ANIME_GIFT_OPEN) + clipLength(CONST::ANIME_GIFT_CLOSE), 0.05f);
+    EXPECT_NEAR(sound + back, clipLength(CONST::ANIME_GIFT_OPEN) + clipLength(CONST::ANIME_GIFT_CLOSE),
+                0.05f);
     runFor(1);
     EXPECT_EQ(hub->diamondLabel->text(), CCActionWidget::formatThousands(777));
     EXPECT_TRUE(active(menu().presentCloseObj)) << "the closing clip ends on the closed gift";

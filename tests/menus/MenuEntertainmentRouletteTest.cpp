@@ -241,10 +241,12 @@ TEST_F(MenuEntertainmentRouletteTest, ASuccessfulRequeryLaysOutTheNewWheelAndAFa
     runFor(1);
     answer(Networking::ACTION_ROULETTE_INFO, refusal("entertainment_lucky_wheel_info_1"));
     tapPage();
-    ASSERT_TRUE(e().runUntil([&] {
-        if (popup().open()) popup().press(0);
-        return menu().state() == S::STATE_MAIN;
-    }, 12 * 60));
+    ASSERT_TRUE(e().runUntil(
+        [&] {
+            if (popup().open()) popup().press(0);
+            return menu().state() == S::STATE_MAIN;
+        },
+        12 * 60));
     EXPECT_FALSE(active(menu().roulettePageObj));
     EXPECT_TRUE(active(menu().mainPageObj));
     EXPECT_EQ(menu().titleLabel->text(), text(CONST::TEXT_ENTERTAINMENT_TITLE));
@@ -253,7 +255,8 @@ TEST_F(MenuEntertainmentRouletteTest, ASuccessfulRequeryLaysOutTheNewWheelAndAFa
 TEST_F(MenuEntertainmentRouletteTest, BackLeavesAfterTheClosingClip) {
     openWheel();
     tap(menu().btnBackObj);
-    ASSERT_TRUE(e().runUntil([&] { return menu().rouletteAnimation->isPlaying(CONST::ANIME_ROULETTE_CLOSE); }, 60));
+    ASSERT_TRUE(
+        e().runUntil([&] { return menu().rouletteAnimation->isPlaying(CONST::ANIME_ROULETTE_CLOSE); }, 60));
     const float left = secondsUntil([&] { return menu().state() == S::STATE_MAIN; }, 5);
     EXPECT_GT(left, menu().rouletteAnimation->length(CONST::ANIME_ROULETTE_CLOSE));
     EXPECT_FALSE(active(menu().roulettePageObj));

@@ -10,7 +10,8 @@ namespace quiz::test {
 
 void TapPagesFixture::SetUp() {
     EntertainmentFixture::SetUp();
-    const std::filesystem::path manifest = std::filesystem::path(QUIZ_SOURCE_DIR) / "assets" / "sound-manifest.json";
+    const std::filesystem::path manifest =
+        std::filesystem::path(QUIZ_SOURCE_DIR) / "assets" / "sound-manifest.json";
     std::filesystem::copy_file(manifest, dir / "sound-manifest.json",
                                std::filesystem::copy_options::overwrite_existing);
 }
