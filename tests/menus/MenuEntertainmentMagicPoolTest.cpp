@@ -87,12 +87,7 @@ TEST_F(MenuEntertainmentMagicPoolTest, AFailedRequeryLeavesThePage) {
     tapPage();
     ASSERT_TRUE(popupUp());
     popup().press(0);
-    ASSERT_TRUE(e().runUntil(
-        [&] {
-            if (popup().open()) popup().press(0);
-            return menu().state() == S::STATE_MAIN;
-        },
-        10 * 60));
+    ASSERT_TRUE(untilPressingPopups(S::STATE_MAIN, 10));
     EXPECT_FALSE(active(menu().magicPoolPageObj));
     EXPECT_TRUE(active(menu().mainPageObj));
 }
@@ -103,12 +98,7 @@ TEST_F(MenuEntertainmentMagicPoolTest, AFailedDealKeepsThePage) {
     tapPage();
     ASSERT_TRUE(popupUp());
     popup().press(0);
-    ASSERT_TRUE(e().runUntil(
-        [&] {
-            if (popup().open()) popup().press(0);
-            return menu().state() == S::STATE_MAGIC_POOL;
-        },
-        3 * 60));
+    ASSERT_TRUE(untilPressingPopups(S::STATE_MAGIC_POOL, 3));
     runFor(1);
     EXPECT_EQ(sounds->count("Sound/decision4"), 0);
     EXPECT_FALSE(menu().magicPoolFountainParticle->object().activeSelf());

@@ -241,12 +241,7 @@ TEST_F(MenuEntertainmentRouletteTest, ASuccessfulRequeryLaysOutTheNewWheelAndAFa
     runFor(1);
     answer(Networking::ACTION_ROULETTE_INFO, refusal("entertainment_lucky_wheel_info_1"));
     tapPage();
-    ASSERT_TRUE(e().runUntil(
-        [&] {
-            if (popup().open()) popup().press(0);
-            return menu().state() == S::STATE_MAIN;
-        },
-        12 * 60));
+    ASSERT_TRUE(untilPressingPopups(S::STATE_MAIN, 12));
     EXPECT_FALSE(active(menu().roulettePageObj));
     EXPECT_TRUE(active(menu().mainPageObj));
     EXPECT_EQ(menu().titleLabel->text(), text(CONST::TEXT_ENTERTAINMENT_TITLE));

@@ -108,4 +108,13 @@ bool TapPagesFixture::loopPlaying(const char* key) const {
     return source && source->isPlaying();
 }
 
+bool TapPagesFixture::untilPressingPopups(int state, float seconds) {
+    return e().runUntil(
+        [&] {
+            if (popup().open()) popup().press(0);
+            return menu().state() == state;
+        },
+        static_cast<int>(seconds * 60));
+}
+
 } // namespace quiz::test

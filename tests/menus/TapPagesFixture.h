@@ -36,6 +36,9 @@ protected:
     // Frames of 1/60 s until `done` holds; the seconds that took, or a negative figure after `limit`.
     float secondsUntil(const std::function<bool()>& done, float limit);
     bool loopPlaying(const char* key) const;
+    // Runs until the menu is in that state, answering with the first button every popup on the way
+    // (a failure's message); false when the state never comes.
+    bool untilPressingPopups(int state, float seconds);
 };
 
 } // namespace quiz::test
