@@ -1,0 +1,165 @@
+#include "apps/game/PictureCheck.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/desktop/SpritePalette.h"
+#include "engine/desktop/UiDrawer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UICamera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace quiz {
+
+namespace {
+
+uint32_t packed(eng::Color c) {
+    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+const char* kindName(PictureCheck::Kind kind) { return kind == PictureCheck::Kind::Label ? "label" : "sprite"; }
+
+} // namespace
+
+std::optional<PictureCheck::Area> PictureCheck::areaOf(const ui::Widget& widget, const eng::Letterbox& letterbox) {
+    const auto* label = dynamic_cast<const ui::Label*>(&widget);
+    const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget);
+    const ui::UICamera* ui = ui::UICamera::forObject(widget.object());
+    const eng::Camera* camera = ui ? ui->camera() : nullptr;
+    if ((!label && !sprite) || !camera) {
+        eng::Log::write("picture: " + widget.object().name() + " is " +
+                        (camera ? "neither a label nor a sprite" : "seen by no camera") + ", left out");
+        return std::nullopt;
+    }
+    eng::Vec2 lo(1e9f), hi(-1e9f);
+    for (const eng::Vec3 corner : widget.worldCorners()) {
+        const eng::Vec2 window = letterbox.toWindow(eng::Vec2(camera->worldToScreenPoint(corner)));
+        lo = glm::min(lo, window);
+        hi = glm::max(hi, window);
+    }
+    Area area;
+    area.name = widget.object().name();
+    area.x0 = static_cast<int>(std::floor(lo.x));
+    area.y0 = static_cast<int>(std::floor(lo.y));
+    area.x1 = static_cast<int>(std::ceil(hi.x));
+    area.y1 = static_cast<int>(std::ceil(hi.y));
+    eng::Color drawn = eng::UiDrawer::drawColor(widget);
+    if (sprite) {
+        const eng::Color palette = eng::SpritePalette::colorOf(sprite->spriteName());
+        drawn = {palette.r * drawn.r, palette.g * drawn.g, palette.b * drawn.b, 1};
+        area.kind = Kind::Sprite;
+    } else {
+        area.text = label->text();
+    }
+    area.color = {drawn.r, drawn.g, drawn.b, 1};
+    return area;
+}
+
+eng::Color PictureCheck::pixel(const eng::Screenshot& picture, int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * picture.width + x) * 4;
+    return {picture.rgba[i] / 255.0f, picture.rgba[i + 1] / 255.0f, picture.rgba[i + 2] / 255.0f, 1};
+}
+
+float PictureCheck::distance(eng::Color a, eng::Color b) {
+    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+}
+
+size_t PictureCheck::colourCount(const eng::Screenshot& picture) {
+    std::set<uint32_t> colours;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) colours.insert(packed(pixel(picture, x, y)));
+    return colours.size();
+}
+
+bool PictureCheck::samePicture(const eng::Screenshot& a, const eng::Screenshot& b) {
+    return a.width == b.width && a.height == b.height && a.rgba == b.rgba;
+}
+
+std::string PictureCheck::areaProblem(const eng::Screenshot& picture, const Area& area) {
+    const std::string what = std::string(kindName(area.kind)) + " " + area.name;
+    const int x0 = std::max(area.x0, 0), y0 = std::max(area.y0, 0);
+    const int x1 = std::min(area.x1, picture.width), y1 = std::min(area.y1, picture.height);
+    if (x1 <= x0 || y1 <= y0) return what + " lies outside the picture";
+    if (area.kind == Kind::Sprite) {
+        const eng::Color centre = pixel(picture, (x0 + x1 - 1) / 2, (y0 + y1 - 1) / 2);
+        return distance(centre, area.color) <= kInkTolerance ? "" : what + " is not at its centre in its tint";
+    }
+    std::set<uint32_t> inside;
+    bool ink = false;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const eng::Color c = pixel(picture, x, y);
+            inside.insert(packed(c));
+            ink = ink || distance(c, area.color) <= kInkTolerance;
+        }
+    if (!ink) return what + " (\"" + area.text + "\") holds nothing in its colour";
+    if (inside.size() < 2) return what + " (\"" + area.text + "\") is a single colour: no text drawn";
+    return "";
+}
+
+std::vector<std::string> PictureCheck::check(const eng::Screenshot& picture, const eng::Screenshot& before,
+                                             const std::vector<Area>& areas) {
+    std::vector<std::string> problems;
+    if (picture.width <= 0 || picture.height <= 0) return {"no picture"};
+    if (const size_t colours = colourCount(picture); colours <= kMinColours)
+        problems.push_back("the picture is blank or nearly so (" + std::to_string(colours) + " colours)");
+    if (samePicture(picture, before)) problems.push_back("the picture is the same as the one before");
+    for (const Area& area : areas)
+        if (std::string problem = areaProblem(picture, area); !problem.empty()) problems.push_back(problem);
+    return problems;
+}
+
+eng::Json PictureCheck::toJson(const std::vector<Area>& areas) {
+    eng::Json list = eng::Json::array();
+    for (const Area& a : areas) {
+        eng::Json o = eng::Json::object();
+        o.set("name", a.name);
+        o.set("kind", kindName(a.kind));
+        if (a.kind == Kind::Label) o.set("text", a.text);
+        eng::Json rect = eng::Json::array();
+        for (int v : {a.x0, a.y0, a.x1, a.y1}) rect.push_back(v);
+        o.set("rect", std::move(rect));
+        eng::Json color = eng::Json::array();
+        for (float v : {a.color.r, a.color.g, a.color.b}) color.push_back(static_cast<int32_t>(std::lround(v * 255)));
+        o.set("color", std::move(color));
+        list.push_back(std::move(o));
+    }
+    eng::Json out = eng::Json::object();
+    out.set("widgets", std::move(list));
+    return out;
+}
+
+std::optional<std::vector<PictureCheck::Area>> PictureCheck::fromJson(const eng::Json& json, std::string& error) {
+    const eng::Json* list = json.isObject() ? json.find("widgets") : nullptr;
+    if (!list || !list->isArray()) {
+        error = "no \"widgets\" list";
+        return std::nullopt;
+    }
+    std::vector<Area> areas;
+    for (const eng::Json& o : list->items()) {
+        const eng::Json* name = o.find("name");
+        const eng::Json* kind = o.find("kind");
+        const eng::Json* rect = o.find("rect");
+        const eng::Json* color = o.find("color");
+        if (!name || !kind || !rect || !color || rect->size() != 4 || color->size() != 3 ||
+            (kind->asString() != "label" && kind->asString() != "sprite")) {
+            error = "a widget without its name, kind, rect or color: " + o.dump();
+            return std::nullopt;
+        }
+        Area a;
+        a.name = name->asString();
+        a.kind = kind->asString() == "label" ? Kind::Label : Kind::Sprite;
+        if (const eng::Json* text = o.find("text")) a.text = text->asString();
+        a.x0 = rect->at(0).asInt(), a.y0 = rect->at(1).asInt(), a.x1 = rect->at(2).asInt(), a.y1 = rect->at(3).asInt();
+        a.color = {color->at(0).asInt() / 255.0f, color->at(1).asInt() / 255.0f, color->at(2).asInt() / 255.0f, 1};
+        areas.push_back(std::move(a));
+    }
+    return areas;
+}
+
+} // namespace quiz

@@ -1,0 +1,88 @@
+// The main road as a new player meets it, against the real local game server over real HTTP, headless,
+// every picture drawn by the desktop's drawing code and checked: "main" in traditional Chinese and
+// "first-game" in English, each on a fresh install against a fresh server.
+#include "engine/json/Json.h"
+#include "tests/e2e/RoadRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace quiz::test {
+namespace {
+
+// Wall-clock limit of one road (the goal is well under it); printed against the time taken.
+constexpr double kRoadWallLimit = 60;
+
+std::vector<std::string> actionsOf(const eng::Json& log) {
+    std::vector<std::string> out;
+    for (const eng::Json& entry : log.items())
+        if (const eng::Json* action = entry.find("action")) out.push_back(action->asString());
+    return out;
+}
+
+ptrdiff_t indexOf(const std::vector<std::string>& actions, const std::string& action, size_t from = 0) {
+    const auto it = std::find(actions.begin() + static_cast<ptrdiff_t>(std::min(from, actions.size())),
+                              actions.end(), action);
+    return it == actions.end() ? -1 : it - actions.begin();
+}
+
+struct RoadCase {
+    const char* road;
+    eng::SystemLanguage language;
+};
+
+class MainRoadEndToEnd : public ::testing::TestWithParam<RoadCase> {};
+
+TEST_P(MainRoadEndToEnd, WalksTheRoadWithEveryPictureRight) {
+    RoadRun run(GetParam().road, GetParam().language);
+    const bool walked = run.walk();
+    std::printf("road %s: %.1f s of wall time (limit %.0f s), %zu pictures\n", GetParam().road,
+                run.wallSeconds(), kRoadWallLimit, run.shots().size());
+    EXPECT_TRUE(walked) << run.failure();
+    EXPECT_LT(run.wallSeconds(), kRoadWallLimit);
+    for (const RoadRun::Shot& shot : run.shots())
+        EXPECT_EQ(shot.problems, std::vector<std::string>{}) << "the picture of " << shot.screen;
+
+    for (const std::string& line : run.logLines()) {
+        EXPECT_EQ(line.find("No Text with key ["), std::string::npos) << line;
+        EXPECT_FALSE(line.starts_with("value is not a correct type")) << line;
+    }
+
+    // The login chain, in order, each request signed.
+    const eng::Json log = run.server().requestLog();
+    const std::vector<std::string> actions = actionsOf(log);
+    ASSERT_GE(actions.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(actions.begin(), actions.begin() + 3),
+              (std::vector<std::string>{"user_register", "user_login", "user_get_info"}));
+    const ptrdiff_t named = indexOf(actions, "user_set_name"), bound = indexOf(actions, "user_bind");
+    EXPECT_GT(named, 2);
+    EXPECT_GT(bound, 2);
+    for (const eng::Json& entry : log.items()) {
+        const eng::Json* valid = entry.find("hash_valid");
+        EXPECT_TRUE(valid && valid->asBool()) << entry.dump();
+    }
+    // The first request carries no credentials yet.
+    const eng::Json* fields = log.items().empty() ? nullptr : log.items().front().find("fields");
+    ASSERT_NE(fields, nullptr);
+    for (const char* credential : {"token", "access_token"}) {
+        const eng::Json* value = fields->find(credential);
+        EXPECT_TRUE(!value || value->asString().empty()) << credential << ": " << fields->dump();
+    }
+    // The hub's three queries before its load.
+    const ptrdiff_t hub = indexOf(actions, "game_rank_info");
+    EXPECT_GT(hub, std::max(named, bound));
+    for (const char* query : {"mission_info", "achievement_info"}) {
+        const ptrdiff_t at = indexOf(actions, query, static_cast<size_t>(std::max(named, bound)));
+        EXPECT_GT(at, 0) << query;
+        EXPECT_LT(at, hub) << query;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, MainRoadEndToEnd,
+                         ::testing::Values(RoadCase{"main", eng::SystemLanguage::ChineseTraditional},
+                                           RoadCase{"first-game", eng::SystemLanguage::English}),
+                         [](const auto& info) { return std::string(info.param.road) == "main" ? "Main" : "FirstGame"; });
+
+} // namespace
+} // namespace quiz::test
