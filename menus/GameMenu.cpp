@@ -18,6 +18,8 @@
 #include "engine/ui/Label.h"
 #include "menus/MenuBehaviour.h"
 #include "menus/MenuSetting.h"
+#include "menus/MenuWorld.h"
+#include "gameplay/PopupModeInfo.h"
 #include "gameplay/GuidesInfo.h"
 #include "toolkit/GAudio.h"
 
@@ -31,6 +33,17 @@ GameSystem& sys() { return *GameSystem::Sys(); }
 
 } // namespace
 
+// What tells the three ranked modes apart on their way from the world to the game.
+struct GameMenu::RankedMode {
+    int mode;
+    void (*query)(Networking::Listener, const std::string&);
+    void (*newGame)(Networking::Listener, const std::string&);
+    const char* infoReceive;
+    const char* select;
+    const char* coinNotEnough;
+    const char* newGameAnswer;
+};
+
 GameMenu::GameMenu() = default;
 
 GameMenu::~GameMenu() { GameMenuHub::Release(*this); }
@@ -43,6 +56,20 @@ void GameMenu::bindMethods(eng::ClassInfo& c) {
     c.bind("onMenuSettingBack", &GameMenu::onMenuSettingBack);
     c.bind("onDelaySetWorldAnimating", &GameMenu::onDelaySetWorldAnimating);
     c.bind("onStageRecoedReceive", &GameMenu::onStageRecoedReceive);
+    c.bind("onMenuWorldChangedEnd", &GameMenu::onMenuWorldChangedEnd);
+    c.bind("onSylaInfoReceive", &GameMenu::onSylaInfoReceive);
+    c.bind("onChallengeInfoReceive", &GameMenu::onChallengeInfoReceive);
+    c.bind("onTimeAttackInfoReceive", &GameMenu::onTimeAttackInfoReceive);
+    c.bind("onSurvivalInfoReceive", &GameMenu::onSurvivalInfoReceive);
+    c.bind("onChallengeSelect", &GameMenu::onChallengeSelect);
+    c.bind("onTimeAttackSelect", &GameMenu::onTimeAttackSelect);
+    c.bind("onSurvivalSelect", &GameMenu::onSurvivalSelect);
+    c.bind("onChallengeCoinNotEnough", &GameMenu::onChallengeCoinNotEnough);
+    c.bind("onTimeAttackCoinNotEnough", &GameMenu::onTimeAttackCoinNotEnough);
+    c.bind("onSurvivalCoinNotEnough", &GameMenu::onSurvivalCoinNotEnough);
+    c.bind("onChallengeNewGame", &GameMenu::onChallengeNewGame);
+    c.bind("onTimeAttackNewGame", &GameMenu::onTimeAttackNewGame);
+    c.bind("onSurvivalNewGame", &GameMenu::onSurvivalNewGame);
     c.bind("onSetHeadIconClient", &GameMenu::onSetHeadIconClient);
     c.bind("onNoticeItemDisable", &GameMenu::onNoticeItemDisable);
     c.bind("resetValueLabel", static_cast<void (GameMenu::*)()>(&GameMenu::resetValueLabel));
@@ -57,6 +84,7 @@ void GameMenu::visitFields(eng::FieldVisitor& v) {
     constexpr auto R = eng::FieldVisitor::Required;
     v("menuSetting", menuSetting, R);
     v("menuWorld", menuWorld);
+    v("popupModeInfo", popupModeInfo);
     v("menuStage", menuStage);
     v("menuResult", menuResult);
     v("menuCommunity", menuCommunity);
@@ -126,7 +154,7 @@ void GameMenu::onLevelInitialize() {
     isWorldAnimating = false;
     sys().stageQueried(false);
     for (MenuBehaviour* menu : subMenus()) menu->object().setActive(false);
-    if (GLevel* world = menuWorld.get()) {
+    if (MenuWorld* world = menuWorld.get()) {
         world->object().setActive(true);
         Next(world, false);
     }
@@ -200,10 +228,15 @@ void GameMenu::onMenuButtonClicked(eng::Object* btnObj) {
 }
 
 void GameMenu::onBarHomeButton(MenuBehaviour* another) {
-    if (!another) return; // the world's own home handling comes with the world screen
+    MenuWorld* world = menuWorld.get();
+    if (!another) {
+        if (world) world->onWorldBackHome();
+        return;
+    }
     if (!another->isMenuOperable()) return;
     GAudio::playSFX(CONST::SFX_BTN_STRONG);
     another->backMenuHome();
+    if (world) world->onSubMenuBackHome();
     GuidesInfo::EndGuide(GuidesInfo::BackMain);
 }
 
@@ -259,9 +292,18 @@ void GameMenu::onReceiveMenuWorldClick(int selectGameMode) {
             Networking::QueryStage(&object(), "onStageRecoedReceive");
         return;
     }
-    // The ranked modes and the heroine's panel come with the world screen.
-    eng::Log::write("GameMenu: game mode " + std::to_string(selectGameMode) + " is not in this scene");
-    isWorldAnimating = false;
+    if (selectGameMode == MODE_SYLA) {
+        GuidesInfo::EndGuide(GuidesInfo::SylaMain);
+        Networking::QuerySylaInfo(&object(), "onSylaInfoReceive");
+        return;
+    }
+    const RankedMode* ranked = rankedMode(selectGameMode);
+    if (!ranked) {
+        eng::Log::write("GameMenu: no game mode " + std::to_string(selectGameMode));
+        unlock();
+        return;
+    }
+    ranked->query(&object(), ranked->infoReceive);
 }
 
 void GameMenu::onStageRecoedReceive(bool success) {
@@ -280,6 +322,93 @@ void GameMenu::onStageRecoedReceive(bool success) {
 }
 
 void GameMenu::onDelaySetWorldAnimating() { isWorldAnimating = false; }
+
+// ---- the heroine's panel ----
+
+void GameMenu::onSylaInfoReceive(bool success) {
+    MenuWorld* world = menuWorld.get();
+    if (!success || !world) {
+        if (success) eng::Log::write("GameMenu: no world screen in this scene");
+        unlock();
+        return;
+    }
+    world->changeWorld(MenuWorld::WORLD_SYLA, &object(), "onMenuWorldChangedEnd");
+}
+
+void GameMenu::onReceiveMenuWorldSylaClick() {
+    if (isWorldAnimating) return;
+    MenuWorld* world = menuWorld.get();
+    if (!world) return;
+    GAudio::playSFX(CONST::SFX_BTN_WEAK);
+    isWorldAnimating = true;
+    world->changeWorld(MenuWorld::WORLD_MAIN, &object(), "onMenuWorldChangedEnd");
+}
+
+void GameMenu::onMenuWorldChangedEnd() { unlock(); }
+
+// ---- the ranked modes: query, mode popup, ticket check, start request, scene change ----
+
+const GameMenu::RankedMode* GameMenu::rankedMode(int mode) {
+    static const RankedMode modes[] = {
+        {MODE_CHALLENGE, &Networking::QueryChallenge, &Networking::NewChallenge, "onChallengeInfoReceive",
+         "onChallengeSelect", "onChallengeCoinNotEnough", "onChallengeNewGame"},
+        {MODE_TIME_ATTACK, &Networking::QueryTimeAttack, &Networking::NewTimeAttack, "onTimeAttackInfoReceive",
+         "onTimeAttackSelect", "onTimeAttackCoinNotEnough", "onTimeAttackNewGame"},
+        {MODE_SURVIVAL, &Networking::QuerySurvival, &Networking::NewSurvival, "onSurvivalInfoReceive",
+         "onSurvivalSelect", "onSurvivalCoinNotEnough", "onSurvivalNewGame"},
+    };
+    for (const RankedMode& m : modes)
+        if (m.mode == mode) return &m;
+    return nullptr;
+}
+
+void GameMenu::onChallengeInfoReceive(bool success) { onRankedInfoReceive(MODE_CHALLENGE, success); }
+void GameMenu::onTimeAttackInfoReceive(bool success) { onRankedInfoReceive(MODE_TIME_ATTACK, success); }
+void GameMenu::onSurvivalInfoReceive(bool success) { onRankedInfoReceive(MODE_SURVIVAL, success); }
+void GameMenu::onChallengeSelect(int selection) { onRankedSelect(MODE_CHALLENGE, selection); }
+void GameMenu::onTimeAttackSelect(int selection) { onRankedSelect(MODE_TIME_ATTACK, selection); }
+void GameMenu::onSurvivalSelect(int selection) { onRankedSelect(MODE_SURVIVAL, selection); }
+void GameMenu::onChallengeCoinNotEnough(int /*selection*/) { unlock(); }
+void GameMenu::onTimeAttackCoinNotEnough(int /*selection*/) { unlock(); }
+void GameMenu::onSurvivalCoinNotEnough(int /*selection*/) { unlock(); }
+void GameMenu::onChallengeNewGame(bool success) { onRankedNewGame(success); }
+void GameMenu::onTimeAttackNewGame(bool success) { onRankedNewGame(success); }
+void GameMenu::onSurvivalNewGame(bool success) { onRankedNewGame(success); }
+
+void GameMenu::onRankedInfoReceive(int mode, bool success) {
+    PopupModeInfo* popup = popupModeInfo.get();
+    if (!success || !popup) {
+        if (success) eng::Log::write("GameMenu: no mode popup in this scene");
+        unlock();
+        return;
+    }
+    popup->open(mode, &object(), rankedMode(mode)->select);
+}
+
+void GameMenu::onRankedSelect(int mode, int selection) {
+    if (selection != PopupModeInfo::ANSWER_PLAY) {
+        unlock();
+        return;
+    }
+    const RankedMode* ranked = rankedMode(mode);
+    const GameSystem& s = sys();
+    if (s.coin() >= s.gameTicketCost && s.heart() > 0) {
+        ranked->newGame(&object(), ranked->newGameAnswer);
+        return;
+    }
+    MenuPopup::Menu()->open(s.getText(CONST::TEXT_NO_COIN_OR_HEART), {s.getText(CONST::TEXT_BTN_OK)}, &object(),
+                            ranked->coinNotEnough);
+}
+
+void GameMenu::onRankedNewGame(bool success) {
+    if (!success) {
+        unlock();
+        return;
+    }
+    resetCoinLabel(true);
+    resetHeartLabel(true);
+    GameLoading::LoadLevel(CONST::SCENE_GAME);
+}
 
 // ---- back key, exit and settings ----
 

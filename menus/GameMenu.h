@@ -21,6 +21,8 @@
 
 class MenuBehaviour;
 class MenuSetting;
+class MenuWorld;
+class PopupModeInfo;
 namespace eng {
 class MeshRenderer;
 }
@@ -41,7 +43,8 @@ public:
 
     // ---- set in the scene: menus ----
     eng::Ref<MenuSetting> menuSetting;
-    eng::Ref<GLevel> menuWorld; // the world screen, bottom level of the hub
+    eng::Ref<MenuWorld> menuWorld; // the world screen, bottom level of the hub
+    eng::Ref<PopupModeInfo> popupModeInfo;
     eng::Ref<MenuBehaviour> menuStage, menuResult, menuCommunity, menuMission, menuShop, menuEntertainment;
 
     // ---- set in the scene: buttons ----
@@ -74,6 +77,7 @@ public:
 
     void onHomeAndroidBackClicked();
     void onReceiveMenuWorldClick(int selectGameMode);
+    void onReceiveMenuWorldSylaClick();
     void onMenuButtonClicked(eng::Object* btnObj);
 
     // ---- header ----
@@ -97,6 +101,20 @@ public:
     void onMenuSettingBack(int selection);
     void onDelaySetWorldAnimating();
     void onStageRecoedReceive(bool success);
+    void onMenuWorldChangedEnd();
+    void onSylaInfoReceive(bool success);
+    void onChallengeInfoReceive(bool success);
+    void onTimeAttackInfoReceive(bool success);
+    void onSurvivalInfoReceive(bool success);
+    void onChallengeSelect(int selection);
+    void onTimeAttackSelect(int selection);
+    void onSurvivalSelect(int selection);
+    void onChallengeCoinNotEnough(int selection);
+    void onTimeAttackCoinNotEnough(int selection);
+    void onSurvivalCoinNotEnough(int selection);
+    void onChallengeNewGame(bool success);
+    void onTimeAttackNewGame(bool success);
+    void onSurvivalNewGame(bool success);
     void onSetHeadIconClient(bool success);
     void onNoticeItemDisable(eng::Object* row);
 
@@ -133,6 +151,13 @@ private:
     StructNoticeItem* freeNoticeRow();
     void updateEntertainmentBadge(float deltaTime);
     void updateBackKey();
+    // ---- the ranked launch ----
+    struct RankedMode;
+    static const RankedMode* rankedMode(int mode);
+    void onRankedInfoReceive(int mode, bool success);
+    void onRankedSelect(int mode, int selection);
+    void onRankedNewGame(bool success);
+    void unlock() { isWorldAnimating = false; }
 
     bool isWorldAnimating = false;
     std::vector<eng::Ref<StructNoticeItem>> noticeItemList;

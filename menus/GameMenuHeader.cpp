@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuBehaviour.h"
+#include "menus/MenuWorld.h"
 #include "toolkit/GAudio.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ void GameMenu::resetValueLabel(bool smooth) {
     setActive(shopNumberObj, s.hasNewDiscount());
     if (s.hasNewDiscount()) setText(shopNumberLabel, "Sale");
     refreshEntertainment(isEntertainmentShowWithNumber);
-    // The world screen re-texts itself through its own refresh, which comes with it.
+    if (MenuWorld* world = menuWorld.get()) world->refreshValue();
     for (MenuBehaviour* menu : subMenus()) menu->refreshValue();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/UIRoot.h"
 
 #include <algorithm>
+#include <array>
 
 namespace eng {
 
@@ -43,6 +44,17 @@ float radiusFor(const Canvas::Quad& q) {
 }
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A perspective camera projects a point at or behind its eye mirrored, so a quad with any corner
+// outside the depth range between its planes is not drawn at all.
+bool inDepthRange(const Camera& camera, const std::array<Vec3, 4>& corners) {
+    if (camera.orthographic) return true;
+    for (const Vec3 c : corners) {
+        const float z = camera.worldToScreenPoint(c).z;
+        if (z <= camera.nearClipPlane || z > camera.farClipPlane) return false;
+    }
+    return true;
+}
 } // namespace
 
 void UiDrawer::draw(Canvas& canvas, const Camera& camera, const ui::UIRoot& root) {
@@ -55,7 +67,7 @@ void UiDrawer::draw(Canvas& canvas, const Camera& camera, const ui::UIRoot& root
         if (i == widgets.size()) break;
         const ui::Widget* w = widgets[i];
         const Rect clip = clipFor(*w, camera);
-        if (clip.width <= 0 || clip.height <= 0) continue;
+        if (clip.width <= 0 || clip.height <= 0 || !inDepthRange(camera, w->worldCorners())) continue;
         canvas.setClip(clip);
         if (const auto* sprite = dynamic_cast<const ui::Sprite*>(w))
             drawSprite(canvas, camera, *sprite);
@@ -117,6 +129,7 @@ Rect UiDrawer::clipFor(const ui::Panel* panel, const Camera& camera) {
     for (const ui::Panel* p = panel; p;) {
         if (p->hasClipping()) {
             const auto corners = p->worldClipCorners();
+            if (!inDepthRange(camera, corners)) return {clip.x, clip.y, 0, 0};
             const Canvas::Quad q{toScreen(camera, corners[0]), toScreen(camera, corners[1]),
                                  toScreen(camera, corners[2]), toScreen(camera, corners[3])};
             clip = intersect(clip, bounds(q));

@@ -16,6 +16,9 @@
 #include "engine/ui/Builder.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextureWidget.h"
+#include "menus/GameMenu.h"
+#include "menus/MenuWorld.h"
+#include "scenes/GameMenuParts.h"
 #include "tests/support/EngineFixture.h"
 
 #include <SDL.h>
@@ -333,3 +336,93 @@ TEST_F(MeshDrawTest, ItWaitsForItsPanelsLastWidgetWhenPanelsOfOneDepthInterleave
     expectPixel(180, 320, {0, 1, 0, 1}, "over its panel's top widget");
     expectPixel(115, 320, eng::SpritePalette::colorOf("gauge"), "the gauge beside it");
 }
+
+namespace {
+
+// The world part of the menu scene, built under a flat root beside a hub that never starts.
+class WorldDrawingTest : public SceneDrawerTest {
+protected:
+    void SetUp() override {
+        SceneDrawerTest::SetUp();
+        e().beginBatch();
+        ui::UIRoot* flat = ui::Builder::root(e());
+        eng::Object* hubObject = e().createObject("GameMenu", &flat->object());
+        hubObject->setActive(false);
+        GameMenu* hub = hubObject->addComponent<GameMenu>();
+        eng::Object* slot = e().createObject("MenuWorld", hubObject);
+        std::vector<GuidesInfo::GuidesType> guides;
+        quiz::GameMenuPart part{e(), *flat, *hub, *slot, guides};
+        quiz::GameMenuParts::world(part);
+        e().endBatch();
+        world = hub->menuWorld.get();
+        ASSERT_NE(world, nullptr);
+        camera = world->perspectiveCameraObj->getComponent<eng::Camera>();
+    }
+    // The mode buttons; the heroine's shows its locked face until the world refreshes.
+    std::vector<eng::Object*> modeButtons() const {
+        return {world->btnStageObj.get(), world->btnChallengeObj.get(), world->btnTimeObj.get(),
+                world->sylaLockObj.get(), world->btnSurvivalObj.get()};
+    }
+    static eng::Color colorOf(const eng::Object& button) {
+        return eng::SpritePalette::colorOf(button.getComponent<ui::Sprite>()->spriteName());
+    }
+    // Window pixels of a colour in one column, or in the whole window when x is negative.
+    int count(eng::Color c, int x = -1) const {
+        int n = 0;
+        const int x0 = x < 0 ? 0 : x, x1 = x < 0 ? shot.width : x + 1;
+        for (int yy = 0; yy < shot.height; ++yy)
+            for (int xx = x0; xx < x1; ++xx)
+                if (near(pixel(xx, yy), c)) ++n;
+        return n;
+    }
+    // The columns of the right half that show a colour: how many, and the leftmost.
+    std::pair<int, int> rightColumns(eng::Color c) const {
+        int width = 0, leftmost = shot.width;
+        for (int x = shot.width / 2; x < shot.width; ++x)
+            if (count(c, x) > 0) {
+                ++width;
+                leftmost = std::min(leftmost, x);
+            }
+        return {width, leftmost};
+    }
+
+    MenuWorld* world = nullptr;
+    eng::Camera* camera = nullptr;
+};
+
+TEST_F(WorldDrawingTest, AtRestEachModeButtonShowsAtItsCentreThroughThePerspectiveCamera) {
+    ASSERT_FALSE(camera->orthographic);
+    draw();
+    for (eng::Object* button : modeButtons()) {
+        SCOPED_TRACE(button->name());
+        const eng::Vec3 s = camera->worldToScreenPoint(button->getComponent<ui::Widget>()->worldCenter());
+        expectPixel(static_cast<int>(s.x / 2), static_cast<int>((1280 - s.y) / 2), colorOf(*button),
+                    "the button's colour");
+    }
+}
+
+// Turned by 75 degrees the right shutter swings its free edge away from the eye, about its hinge.
+TEST_F(WorldDrawingTest, AShutterTurnedDrawsAsANarrowerTrapezoidWithItsNearEdgeLonger) {
+    const eng::Color leaf = eng::SpritePalette::colorOf("world_shutter");
+    draw();
+    const int hingeColumn = shot.width - 2; // the right shutter's hinge is the screen's right edge
+    const int flatWidth = rightColumns(leaf).first;
+    ASSERT_GT(flatWidth, 0);
+    world->rightWindowObj->transform().setLocalEulerAngles({0, 75, 0});
+    draw();
+    const auto [turnedWidth, innerColumn] = rightColumns(leaf);
+    ASSERT_GT(turnedWidth, 0) << "the turned shutter still shows";
+    EXPECT_LT(turnedWidth, flatWidth * 3 / 4);
+    // A column clear of the free edge's rounded corners.
+    EXPECT_GT(count(leaf, hingeColumn), count(leaf, innerColumn + 6) + 8)
+        << "the hinge edge, nearer the eye, draws longer than the free edge";
+}
+
+TEST_F(WorldDrawingTest, TheWorldMovedPastTheCameraDrawsNothingMirrored) {
+    world->worldObj->transform().setLocalPosition({0, -100, -1300});
+    draw();
+    for (eng::Object* button : modeButtons()) EXPECT_EQ(count(colorOf(*button)), 0) << button->name();
+    EXPECT_EQ(count(eng::SpritePalette::colorOf("world_back")), 0);
+}
+
+} // namespace

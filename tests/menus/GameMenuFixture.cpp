@@ -1,6 +1,7 @@
 #include "tests/menus/GameMenuFixture.h"
 
 #include "core/Networking.h"
+#include "engine/native/FakePlugin.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Builder.h"
 #include "gameplay/GuidesInfo.h"
@@ -32,12 +33,17 @@ void GameMenuFixture::TearDown() {
 
 void GameMenuFixture::load(const std::function<void(GameMenu&)>& fill) {
     engine.reset();
-    eng::EngineConfig config = headlessConfig(eng::PlatformKind::Other);
+    eng::EngineConfig config = headlessConfig(platform);
     config.assetsDir = dir.string();
     serve(config);
     engine = std::make_unique<eng::Engine>(config);
     sounds = SoundRecorder::install(e());
     scriptLogin(json(R"({"uid":"u-1","level":3,"exp":0,"coin":120,"diamond":9,"heart":5})"));
+    if (platform == eng::PlatformKind::Android) {
+        eng::FakePlugin& plugin = eng::FakePlugin::current();
+        plugin.onCall("LoginGPGS",
+                      [&plugin](const eng::FakePlugin::Call& c) { plugin.reply(c, 1, "g-7,Amy,"); });
+    }
     ui::Builder::root(e()); // the connecting mask stands under it
     Networking::Login(nullptr, "");
     ASSERT_TRUE(e().runUntil([] { return Networking::IsLogin(); }, 600));

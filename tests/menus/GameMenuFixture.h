@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GameSystem.h"
+#include "engine/platform/Platform.h"
 #include "menus/GameMenu.h"
 #include "tests/menus/TestSubMenu.h"
 #include "tests/support/ScriptedServer.h"
@@ -45,6 +46,8 @@ protected:
     GameMenu* hub = nullptr;
     std::vector<std::string> journal;
     bool guidesDone = true;
+    // "android" for the plug-in paths: the plug-in fake signs the player in.
+    eng::PlatformKind platform = eng::PlatformKind::Other;
 };
 
 } // namespace quiz::test
