@@ -151,3 +151,10 @@ std::string GameRules::ConvertHourTime(float seconds) {
 
 std::string GameRules::NumberText(float value) { return generalText(value, 7); }
 std::string GameRules::NumberText(double value) { return generalText(value, 15); }
+
+std::string GameRules::ReplaceTag(std::string text, std::string_view tag, const std::string& value) {
+    if (tag.empty()) return text;
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size()))
+        text.replace(at, tag.size(), value);
+    return text;
+}

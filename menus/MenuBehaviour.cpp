@@ -173,7 +173,8 @@ void MenuBehaviour::itemMoveOut(const std::vector<eng::Object*>& itemArray, floa
 }
 
 // Only the leading active items move; each waits its turn (counted from the end with `reverse`, capped
-// at `itemMax` so a long list does not trail on), and the callback rides on the last item in array order.
+// at `itemMax` so a long list does not trail on), and the callback rides on the last item in array order
+// (an empty `next` calls nothing).
 void MenuBehaviour::itemMove(const std::vector<eng::Object*>& itemArray, Slide slide, float originX,
                              float itemDelay, int itemMax, bool reverse, const std::string& next,
                              const eng::Arg& param) {
@@ -182,7 +183,7 @@ void MenuBehaviour::itemMove(const std::vector<eng::Object*>& itemArray, Slide s
     });
     const int n = static_cast<int>(firstInactive - itemArray.begin());
     if (n == 0) {
-        object().sendMessage(next, param);
+        if (!next.empty()) object().sendMessage(next, param);
         return;
     }
     for (int j = 0, r = n - 1; j < n; ++j, --r) {

@@ -94,10 +94,12 @@ protected:
     void finishBackHome();
     void finishGotoAnother(MenuBehaviour* another);
 
+    // The action on the target, then the call by name on the menu's own object.
+    void runThen(eng::Object* target, std::shared_ptr<CCFiniteTimeAction> action, const std::string& next,
+                 const eng::Arg& param = {});
+
 private:
     enum class Slide { In, Out };
-    void runThen(eng::Object* target, std::shared_ptr<CCFiniteTimeAction> action, const std::string& next,
-                 const eng::Arg& param);
     void itemMove(const std::vector<eng::Object*>& itemArray, Slide slide, float originX, float itemDelay,
                   int itemMax, bool reverse, const std::string& next, const eng::Arg& param);
 };

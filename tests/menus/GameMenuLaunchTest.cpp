@@ -31,8 +31,8 @@ TEST_F(GameMenuLaunchTest, TheStageLaunchAndItsEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        load([&](GameMenu& h) {
-            if (c.slotFilled) h.menuStage = slotMenu(h, "MenuStage");
+        load([&](GameMenu& h) { // a test menu in the stage slot, or a scene without stage select
+            h.menuStage = c.slotFilled ? slotMenu(h, "MenuStage") : nullptr;
         });
         if (c.answer == Answer::Success)
             answer(Networking::ACTION_STAGE_RECORD, success(json(R"({"stage_all_record":[]})")));
