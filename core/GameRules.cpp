@@ -158,3 +158,12 @@ std::string GameRules::ReplaceTag(std::string text, std::string_view tag, const 
         text.replace(at, tag.size(), value);
     return text;
 }
+
+float GameRules::ParseNumber(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    float value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || !std::isfinite(value)) return 0;
+    return value;
+}

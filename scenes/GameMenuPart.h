@@ -4,8 +4,9 @@
 // since the hub broadcasts the key to it and its children), sets the hub's slot field, and names the
 // guide overlays it needs. A sub menu's background carries a collider between the header and the bar,
 // below its own buttons: the world stays active under an open sub menu, and a press reaching it would
-// launch a mode. The settings dialog and the guides
-// are built after every part, above their panels.
+// launch a mode. The menu's panel (SUB_MENU_DEPTH) goes on the slot object itself: presses go to the
+// highest panel first, so a collider outside that panel would rank with the root's widgets, under the
+// world's. The settings dialog and the guides are built after every part, above their panels.
 #pragma once
 
 #include "gameplay/GuidesInfo.h"

@@ -16,6 +16,8 @@ public:
     static void mission(GameMenuPart& part);       // fills menuMission
     static void shop(GameMenuPart& part);          // fills menuShop
     static void entertainment(GameMenuPart& part); // fills menuEntertainment
+    // The settings dialog is built after the parts, above them; the menus that watch it learn it here.
+    static void settingBuilt(GameMenu& hub);
 };
 
 } // namespace quiz

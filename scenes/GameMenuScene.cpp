@@ -253,6 +253,7 @@ void GameMenuScene::build(eng::Engine& engine) {
     bar(hubObject, *hub);
     notices(engine, hubObject, *hub);
     hub->menuSetting = MenuSettingBuilder::build(*root);
+    GameMenuParts::settingBuilt(*hub);
     GuidesInfoBuilder::build(*root, guides);
 }
 

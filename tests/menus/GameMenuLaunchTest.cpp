@@ -63,14 +63,20 @@ TEST_F(GameMenuLaunchTest, TheStageLaunchAndItsEnds) {
 }
 
 TEST_F(GameMenuLaunchTest, TheResultsOfTheGameJustPlayedOpenFirst) {
-    for (const bool slotFilled : {true, false}) {
-        SCOPED_TRACE(slotFilled);
+    enum class Slot { TestMenu, SceneMenu, Empty };
+    const struct {
+        Slot slot;
+        const char* top;
+    } cases[] = {{Slot::TestMenu, "MenuResultTest"}, {Slot::SceneMenu, "MenuResult"}, {Slot::Empty, "hub"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
         load([&](GameMenu& h) {
-            if (slotFilled) h.menuResult = slotMenu(h, "MenuResult");
+            if (c.slot == Slot::TestMenu) h.menuResult = slotMenu(h, "MenuResult");
+            if (c.slot == Slot::Empty) h.menuResult.reset();
             sys().gamePlayedToResultFlag = true;
         });
         EXPECT_FALSE(sys().gamePlayedToResultFlag);
-        EXPECT_EQ(top(), slotFilled ? "MenuResultTest" : "hub");
+        EXPECT_EQ(top(), c.top);
     }
 }
 
