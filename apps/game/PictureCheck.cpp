@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/desktop/SceneDrawer.h"
 #include "engine/desktop/SpritePalette.h"
 #include "engine/desktop/UiDrawer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,46 @@ namespace {
 uint32_t packed(eng::Color c) {
     auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+eng::Color paletteTint(const ui::Sprite& sprite) {
+    const eng::Color palette = eng::SpritePalette::colorOf(sprite.spriteName());
+    const eng::Color tint = sprite.color();
+    return {palette.r * tint.r, palette.g * tint.g, palette.b * tint.b, 1};
+}
+
+// The screen rectangle around a widget's corners as its camera sees them.
+eng::Rect screenRect(const ui::Widget& widget, const eng::Camera& camera) {
+    eng::Vec2 lo(1e9f), hi(-1e9f);
+    for (const eng::Vec3 corner : widget.worldCorners()) {
+        const eng::Vec2 s(camera.worldToScreenPoint(corner));
+        lo = glm::min(lo, s);
+        hi = glm::max(hi, s);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// The colour `widget` shows at a screen point once every sprite drawn after it there is blended in (a
+// guide's dimming, a popup's mask): cameras in drawing order, each tree in its own.
+eng::Color throughOverlays(const ui::Widget& widget, eng::Color color, eng::Vec2 point) {
+    bool after = false;
+    for (const eng::Camera* camera : eng::SceneDrawer::drawOrder()) {
+        const auto* eye = camera->object().getComponent<ui::UICamera>();
+        const ui::UIRoot* root = eye ? eye->root() : nullptr;
+        if (!root) continue;
+        for (const ui::Widget* w : root->drawList()) {
+            if (w == &widget) after = true;
+            const auto* sprite = dynamic_cast<const ui::Sprite*>(w);
+            if (!after || w == &widget || !sprite || sprite->type() == ui::Sprite::Type::Filled || !w->isVisible())
+                continue;
+            if (!screenRect(*w, *camera).contains(point) || !eng::UiDrawer::clipFor(*w, *camera).contains(point))
+                continue;
+            const float a = std::clamp(w->finalAlpha(), 0.0f, 1.0f);
+            const eng::Color over = paletteTint(*sprite);
+            color = {color.r * (1 - a) + over.r * a, color.g * (1 - a) + over.g * a, color.b * (1 - a) + over.b * a, 1};
+        }
+    }
+    return color;
 }
 
 const char* kindName(PictureCheck::Kind kind) { return kind == PictureCheck::Kind::Label ? "label" : "sprite"; }
@@ -36,12 +78,9 @@ std::optional<PictureCheck::Area> PictureCheck::areaOf(const ui::Widget& widget,
                         (camera ? "neither a label nor a sprite" : "seen by no camera") + ", left out");
         return std::nullopt;
     }
-    eng::Vec2 lo(1e9f), hi(-1e9f);
-    for (const eng::Vec3 corner : widget.worldCorners()) {
-        const eng::Vec2 window = letterbox.toWindow(eng::Vec2(camera->worldToScreenPoint(corner)));
-        lo = glm::min(lo, window);
-        hi = glm::max(hi, window);
-    }
+    const eng::Rect screen = screenRect(widget, *camera);
+    const eng::Vec2 lo = letterbox.toWindow({screen.x, screen.y + screen.height});
+    const eng::Vec2 hi = letterbox.toWindow({screen.x + screen.width, screen.y});
     Area area;
     area.name = widget.object().name();
     area.x0 = static_cast<int>(std::floor(lo.x));
@@ -50,13 +89,13 @@ std::optional<PictureCheck::Area> PictureCheck::areaOf(const ui::Widget& widget,
     area.y1 = static_cast<int>(std::ceil(hi.y));
     eng::Color drawn = eng::UiDrawer::drawColor(widget);
     if (sprite) {
-        const eng::Color palette = eng::SpritePalette::colorOf(sprite->spriteName());
-        drawn = {palette.r * drawn.r, palette.g * drawn.g, palette.b * drawn.b, 1};
+        drawn = paletteTint(*sprite);
         area.kind = Kind::Sprite;
     } else {
         area.text = label->text();
     }
-    area.color = {drawn.r, drawn.g, drawn.b, 1};
+    const eng::Vec2 centre{screen.x + screen.width / 2, screen.y + screen.height / 2};
+    area.color = throughOverlays(widget, {drawn.r, drawn.g, drawn.b, 1}, centre);
     return area;
 }
 
@@ -86,8 +125,11 @@ std::string PictureCheck::areaProblem(const eng::Screenshot& picture, const Area
     const int x1 = std::min(area.x1, picture.width), y1 = std::min(area.y1, picture.height);
     if (x1 <= x0 || y1 <= y0) return what + " lies outside the picture";
     if (area.kind == Kind::Sprite) {
-        const eng::Color centre = pixel(picture, (x0 + x1 - 1) / 2, (y0 + y1 - 1) / 2);
-        return distance(centre, area.color) <= kInkTolerance ? "" : what + " is not at its centre in its tint";
+        // At its centre, or, where a caption sits on it, half-way from there to an edge.
+        const int cx = (x0 + x1 - 1) / 2, cy = (y0 + y1 - 1) / 2, dx = (x1 - x0) / 4, dy = (y1 - y0) / 4;
+        for (const auto [x, y] : {std::pair{cx, cy}, {cx - dx, cy}, {cx + dx, cy}, {cx, cy - dy}, {cx, cy + dy}})
+            if (distance(pixel(picture, x, y), area.color) <= kInkTolerance) return "";
+        return what + " is not at its centre in its tint";
     }
     std::set<uint32_t> inside;
     bool ink = false;

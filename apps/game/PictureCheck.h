@@ -2,7 +2,9 @@
 // that define its screen; each becomes an area: its window rectangle (its corners through the camera of
 // its tree, the UI camera or the world's perspective one) and the colour it is drawn in. A picture passes
 // when it is not blank (more than 50 colours), differs from the picture before it, and each area holds its
-// widget: a label's colour as ink among other colours, a sprite's tint of its palette colour at its centre.
+// widget: a label's colour as ink among other colours, a sprite's tint of its palette colour at its centre (or,
+// where a caption covers that, half-way from the centre to an edge). The colours are those drawn: a
+// translucent sprite drawn over the widget (a guide's dimming, a popup's mask) is blended in.
 // Areas go to and come from a small JSON file, so that a picture taken in a window is checked later.
 #pragma once
 

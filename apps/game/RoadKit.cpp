@@ -41,12 +41,13 @@ RoadStep RoadKit::pressGuide(GuidesInfo::GuidesType type) {
         });
 }
 
-RoadStep RoadKit::playQuiz(std::string name, QuizPlayer::Options options) {
+RoadStep RoadKit::playQuiz(std::string name, QuizPlayer::Options options, std::function<bool()> pause,
+                           bool newGame) {
     RoadStep step;
     step.name = std::move(name);
     auto over = std::make_shared<bool>(false);
-    auto begun = std::make_shared<bool>(false);
-    step.until = [over] { return *over; };
+    auto begun = std::make_shared<bool>(!newGame);
+    step.until = [over, pause] { return *over || (pause && pause()); };
     step.each = [this, over, begun, options] {
         if (!*begun) {
             lastGame = {};

@@ -8,7 +8,9 @@
 #include "apps/game/ScreenPointer.h"
 #include "gameplay/GuidesInfo.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace quiz {
 
@@ -24,17 +26,25 @@ public:
     QuizPlayer quiz;
     QuizPlayer::Report lastGame;
 
+    // Keeps what a road's steps refer to for as long as the kit lives.
+    void keep(std::shared_ptr<void> state) { kept_.push_back(std::move(state)); }
+
     // The scene is current and the loader is done with it: no load under way, no loading view left.
     bool sceneSettled(const std::string& scene) const;
     static bool shown(const eng::Object* object);
-    // The guide shows and has waited long enough for a press to end it.
+    // The guide shows and has waited long enough for a press to end it (a guide with a listener).
     static bool guideWaitsForPress(GuidesInfo::GuidesType type);
 
     // Steps the roads share.
     RoadStep tapWhen(std::string name, std::function<bool()> until, std::function<const eng::Object*()> target);
     RoadStep pressGuide(GuidesInfo::GuidesType type);
-    // Plays the quiz scene's game to its end, as the quiz player does; the report goes to lastGame.
-    RoadStep playQuiz(std::string name, QuizPlayer::Options options);
+    // Plays the quiz scene's game, as the quiz player does, to its end or until `pause` holds; the report
+    // goes to lastGame. A step that goes on with the game under way passes newGame false.
+    RoadStep playQuiz(std::string name, QuizPlayer::Options options, std::function<bool()> pause = {},
+                      bool newGame = true);
+
+private:
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 } // namespace quiz

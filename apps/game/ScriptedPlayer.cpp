@@ -2,6 +2,7 @@
 
 #include "core/MenuPopup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 
 #include <chrono>
 
@@ -34,7 +35,7 @@ void ScriptedPlayer::afterFrame() {
         return;
     }
     RoadStep& step = road_[next_];
-    if (!step.until || step.until()) {
+    if ((!step.until || step.until()) && (!step.picture || shownInFull(*step.picture))) {
         if (step.picture) {
             const std::string problem = takePicture(*step.picture);
             if (!problem.empty()) return fail("its picture of " + step.picture->screen + " is wrong: " + problem);
@@ -49,6 +50,12 @@ void ScriptedPlayer::afterFrame() {
     if (wallNow() - started_ > step.maxSeconds)
         return fail("it did not come within " + std::to_string(static_cast<int>(step.maxSeconds)) + " s");
     if (step.each) step.each();
+}
+
+bool ScriptedPlayer::shownInFull(const RoadStep::Picture& picture) {
+    for (const ui::Widget* widget : picture.widgets ? picture.widgets() : std::vector<const ui::Widget*>{})
+        if (widget && (!widget->object().activeInHierarchy() || widget->finalAlpha() < kShownAlpha)) return false;
+    return true;
 }
 
 std::string ScriptedPlayer::takePicture(const RoadStep::Picture& picture) {

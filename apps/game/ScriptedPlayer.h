@@ -25,6 +25,8 @@ public:
     static constexpr int kLogLinesShown = 8;
     // Frames a step's action is given before the next step looks: a tap's press and release.
     static constexpr int kSettleFrames = 2;
+    // A picture waits until its widgets show at this alpha at least (not while they fade).
+    static constexpr float kShownAlpha = 0.99f;
 
     ScriptedPlayer(eng::Engine& engine, std::vector<RoadStep> road, PictureTaker pictures,
                    eng::Letterbox letterbox);
@@ -46,6 +48,7 @@ public:
 private:
     void begin();
     void fail(const std::string& why);
+    static bool shownInFull(const RoadStep::Picture& picture);
     std::string takePicture(const RoadStep::Picture& picture);
     static double wallNow();
 

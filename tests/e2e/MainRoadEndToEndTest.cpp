@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace quiz::test {
@@ -41,8 +42,15 @@ TEST_P(MainRoadEndToEnd, WalksTheRoadWithEveryPictureRight) {
                 run.wallSeconds(), kRoadWallLimit, run.shots().size());
     EXPECT_TRUE(walked) << run.failure();
     EXPECT_LT(run.wallSeconds(), kRoadWallLimit);
-    for (const RoadRun::Shot& shot : run.shots())
-        EXPECT_EQ(shot.problems, std::vector<std::string>{}) << "the picture of " << shot.screen;
+    for (size_t i = 0; i < run.shots().size(); ++i) {
+        const RoadRun::Shot& shot = run.shots()[i];
+        // Kept for a look: a wrong picture as the check saw it, or every one when QUIZ_ROAD_PICTURES is set.
+        const bool keepAll = std::getenv("QUIZ_ROAD_PICTURES") != nullptr;
+        if (shot.problems.empty() && !keepAll) continue;
+        const std::string file = testing::TempDir() + "road-" + GetParam().road + "-" + std::to_string(i) + ".png";
+        shot.picture.writePng(file);
+        if (!shot.problems.empty()) ADD_FAILURE() << "the picture of " << shot.screen << " (" << file << "): " << testing::PrintToString(shot.problems);
+    }
 
     for (const std::string& line : run.logLines()) {
         EXPECT_EQ(line.find("No Text with key ["), std::string::npos) << line;
