@@ -37,7 +37,7 @@ protected:
         e().input().pressEscape();
         frame();
     }
-    // The hub's top level: the object name of the sub menu on top, or "hub" when none is.
+    // The hub's top level: the object name of the sub menu on top, or "hub" when none is (the world).
     std::string top() const;
 
     std::filesystem::path dir;
@@ -46,8 +46,7 @@ protected:
     GameMenu* hub = nullptr;
     std::vector<std::string> journal;
     bool guidesDone = true;
-    // "android" for the plug-in paths: the plug-in fake signs the player in.
-    eng::PlatformKind platform = eng::PlatformKind::Other;
+    eng::PlatformKind platform = eng::PlatformKind::Other; // of the next load (on Android the plug-in signs in)
 };
 
 } // namespace quiz::test

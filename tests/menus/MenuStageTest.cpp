@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "gameplay/GuidesInfo.h"
+#include "menus/MenuWorld.h"
 #include "menus/StructStageItem.h"
 #include "tests/menus/GameMenuFixture.h"
 #include "tests/support/PopupDriver.h"
@@ -54,9 +55,10 @@ protected:
     }
     // The world's stage button, then the entrance until the parent list takes input.
     void open() {
-        hub->onReceiveMenuWorldClick(GameMenu::MODE_STAGE);
+        tapStageButton();
         ASSERT_TRUE(e().runUntil([&] { return stage->state() == MenuStage::STATE_PARENT_STAGE; }, 60 * 5));
     }
+    void tapStageButton() { UiPointer(e()).tap(*hub->menuWorld->btnStageObj); }
     void settle(int state) {
         ASSERT_TRUE(e().runUntil([&] { return stage->state() == state; }, 60 * 5)) << "state " << state;
         runFor(0.1f);
@@ -108,7 +110,7 @@ TEST_F(MenuStageTest, TheWorldsStageButtonQueriesAStaleRecordFirstAndOpensAFresh
     runFor(0.2f);
     EXPECT_FALSE(stage->object().activeSelf());
 
-    hub->onReceiveMenuWorldClick(GameMenu::MODE_STAGE);
+    tapStageButton();
     frame();
     EXPECT_EQ(count(Networking::ACTION_STAGE_RECORD), 1u) << "a fresh record is not asked for again";
     EXPECT_EQ(top(), "MenuStage");
@@ -128,7 +130,7 @@ TEST_F(MenuStageTest, FromTheWorldTheBackgroundDropsInAndFromTheResultsItStays) 
             stage->onComeFromAnotherMenu(nullptr);
             hub->Next(stage, false);
         } else {
-            hub->onReceiveMenuWorldClick(GameMenu::MODE_STAGE);
+            tapStageButton();
         }
         frame();
         frame();
@@ -142,27 +144,24 @@ TEST_F(MenuStageTest, FromTheWorldTheBackgroundDropsInAndFromTheResultsItStays) 
     }
 }
 
-// A stand-in for a world button beneath the menu: presses that reach it are counted.
+// The world stays active beneath an open sub menu: a press on its challenge button's point launches
+// that mode, but not through stage select.
 TEST_F(MenuStageTest, APressOverTheWorldBeneathStopsAtTheMenu) {
-    loadWith(starred(3));
-    eng::Object* world = hub->object().find("MenuWorld");
-    ASSERT_NE(world, nullptr);
-    world->setActive(true);
-    ui::Button* under = ui::Builder::button(world, "BtnChallenge", "world_btn", {0, -300}, {200, 120});
-    int clicks = 0;
-    ui::ClickListener::get(under->object()).setOnClick([&](eng::Object*) { ++clicks; });
-    frame();
-    UiPointer(e()).tap(under->object());
-    ASSERT_EQ(clicks, 1) << "the stand-in takes presses while nothing covers it";
-
-    open();
-    const size_t requests = gameActions().size();
-    UiPointer(e()).tap(under->object());
-    runFor(0.5f);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(gameActions().size(), requests);
-    EXPECT_FALSE(PopupDriver(e()).open());
-    EXPECT_EQ(stage->state(), MenuStage::STATE_PARENT_STAGE);
+    for (const bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "stage select open" : "the world alone");
+        loadWith(starred(3));
+        if (covered) open();
+        runFor(1); // the hub unlocks
+        const size_t requests = gameActions().size();
+        UiPointer(e()).tap(*hub->menuWorld->btnChallengeObj);
+        runFor(0.5f);
+        EXPECT_EQ(count(Networking::ACTION_CHALLENGE_INFO), covered ? 0u : 1u);
+        if (covered) {
+            EXPECT_EQ(gameActions().size(), requests);
+            EXPECT_FALSE(PopupDriver(e()).open());
+            EXPECT_EQ(stage->state(), MenuStage::STATE_PARENT_STAGE);
+        }
+    }
 }
 
 // ---- the lists ----
@@ -364,7 +363,7 @@ TEST_F(MenuStageTest, EachStateAnswersItsInputs) {
         TestSubMenu* mission = nullptr;
         loadWith(starred(3), [&](GameMenu& h) { h.menuMission = mission = slotMenu(h, "MenuMission"); });
         if (c.at == At::Entering) {
-            hub->onReceiveMenuWorldClick(GameMenu::MODE_STAGE);
+            tapStageButton();
             runFor(0.3f);
             ASSERT_EQ(stage->state(), MenuStage::STATE_ANIMATING);
         } else {
@@ -426,7 +425,7 @@ TEST_F(MenuStageTest, HomeOnThePageLeavesThroughTheChildListAndThePageIsHiddenNe
             << j;
     ASSERT_TRUE(e().runUntil([&] { return top() == "hub"; }, 60 * 5));
 
-    hub->onReceiveMenuWorldClick(GameMenu::MODE_STAGE);
+    tapStageButton();
     frame();
     EXPECT_FALSE(stage->itemPageObj->activeSelf());
     EXPECT_FALSE(stage->itemBackgroundWidget->object().activeSelf());
