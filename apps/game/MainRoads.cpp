@@ -5,6 +5,7 @@
 
 #include "core/CONST.h"
 #include "core/GameInitial.h"
+#include "core/GameLoading.h"
 #include "core/GameSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -58,6 +59,7 @@ RoadStep withPicture(RoadStep step, std::string screen, std::function<Widgets()>
 
 class MainRoad {
 public:
+
     explicit MainRoad(RoadKit& kit) : kit_(kit) {}
 
     std::vector<RoadStep> firstGame() {
@@ -203,7 +205,11 @@ private:
             for (const eng::Ref<ui::Label>& price : stage()->itemPriceLabels) out.push_back(price.get());
             out.push_back(stage()->itemSummaryLabel.get());
             return out;
+        }));        add(waitFor("MenuStage: the stage started, the quiz loading", [] {
+            const GameLoading& loader = GameLoading::Instance();
+            return loader.nextScene == CONST::SCENE_GAME && loader.loadState != GameLoading::STATE_NONE;
         }));
+        add(kit_.checkpoint(RoadKit::kAfterStart));
     }
 
     // 4. The first stage game: its guide, the countdown, every row answered (one wrong on purpose), the
@@ -275,6 +281,7 @@ private:
                 if (RoadKit::shown(star->get())) out.push_back(widgetOf(*star));
             return out;
         }));
+        add(kit_.checkpoint(RoadKit::kAfterReward));
         tap(
             "MenuResult: Home pressed under the BackMain guide", [] { return true; },
             [] { return GameMenu::Instance()->btnMenuHomeObj.get(); });

@@ -41,6 +41,19 @@ RoadStep RoadKit::pressGuide(GuidesInfo::GuidesType type) {
         });
 }
 
+RoadStep RoadKit::checkpoint(std::string name) {
+    RoadStep step;
+    step.name = "check: " + name;
+    auto last = std::make_shared<std::string>();
+    step.until = [this, name, last] {
+        *last = verify ? verify(name) : "";
+        return last->empty();
+    };
+    step.detail = [last] { return *last; };
+    step.maxFrames = 300;
+    return step;
+}
+
 RoadStep RoadKit::playQuiz(std::string name, QuizPlayer::Options options, std::function<bool()> pause,
                            bool newGame) {
     RoadStep step;

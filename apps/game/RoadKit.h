@@ -16,6 +16,11 @@ namespace quiz {
 
 class RoadKit {
 public:
+    // The points of the roads a host checks against the server's account: a game started (hearts, and
+    // the coins the boosters cost) and a results panel done (coins, experience, level).
+    static constexpr const char* kAfterStart = "after the start";
+    static constexpr const char* kAfterReward = "after the reward";
+
     // A guide waits this long before a press may end it.
     static constexpr float kGuidePressDelay = 2.0f;
 
@@ -25,6 +30,10 @@ public:
     ScreenPointer pointer;
     QuizPlayer quiz;
     QuizPlayer::Report lastGame;
+
+    // The host's check of a named point of the road against what it knows beside the game (the server's
+    // account): "" when it holds. Without one every check holds.
+    std::function<std::string(const std::string& checkpoint)> verify;
 
     // Keeps what a road's steps refer to for as long as the kit lives.
     void keep(std::shared_ptr<void> state) { kept_.push_back(std::move(state)); }
@@ -38,6 +47,8 @@ public:
     // Steps the roads share.
     RoadStep tapWhen(std::string name, std::function<bool()> until, std::function<const eng::Object*()> target);
     RoadStep pressGuide(GuidesInfo::GuidesType type);
+    // Waits until the host's check of the point holds (it may take the header's count-up to settle).
+    RoadStep checkpoint(std::string name);
     // Plays the quiz scene's game, as the quiz player does, to its end or until `pause` holds; the report
     // goes to lastGame. A step that goes on with the game under way passes newGame false.
     RoadStep playQuiz(std::string name, QuizPlayer::Options options, std::function<bool()> pause = {},

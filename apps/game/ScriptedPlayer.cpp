@@ -80,7 +80,10 @@ std::string ScriptedPlayer::openPopupText() {
 }
 
 void ScriptedPlayer::fail(const std::string& why) {
-    failure_ = "step \"" + road_[next_].name + "\" failed: " + why + " (scene " + engine_.sceneName() + ")";
+    const RoadStep& step = road_[next_];
+    failure_ = "step \"" + step.name + "\" failed: " + why + " (scene " + engine_.sceneName() + ")";
+    if (step.detail)
+        if (const std::string detail = step.detail(); !detail.empty()) failure_ += "\n" + detail;
     if (const std::string popup = openPopupText(); !popup.empty()) failure_ += "\nopen popup: " + popup;
     const std::vector<std::string> lines = engine_.log().lines();
     failure_ += "\nlast log lines:";

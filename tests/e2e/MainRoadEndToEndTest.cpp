@@ -1,6 +1,9 @@
 // The main road as a new player meets it, against the real local game server over real HTTP, headless,
 // every picture drawn by the desktop's drawing code and checked: "main" in traditional Chinese and
 // "first-game" in English, each on a fresh install against a fresh server.
+#include "apps/game/RoadKit.h"
+#include "core/CONST.h"
+#include "core/GameRules.h"
 #include "engine/json/Json.h"
 #include "tests/e2e/RoadRun.h"
 
@@ -26,6 +29,60 @@ ptrdiff_t indexOf(const std::vector<std::string>& actions, const std::string& ac
     const auto it = std::find(actions.begin() + static_cast<ptrdiff_t>(std::min(from, actions.size())),
                               actions.end(), action);
     return it == actions.end() ? -1 : it - actions.begin();
+}
+
+eng::Json payloadOf(const eng::Json& entry) {
+    const eng::Json* payload = entry.find("payload");
+    if (!payload) return eng::Json::object();
+    return payload->isString() ? eng::Json::parse(payload->asString()).value : *payload;
+}
+
+std::vector<eng::Json> payloadsOf(const eng::Json& log, const std::string& action) {
+    std::vector<eng::Json> out;
+    for (const eng::Json& entry : log.items())
+        if (const eng::Json* a = entry.find("action"); a && a->asString() == action) out.push_back(payloadOf(entry));
+    return out;
+}
+
+std::vector<std::string> keysOf(const eng::Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.members()) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+double numberIn(const eng::Json& object, const char* key) {
+    const eng::Json* value = object.find(key);
+    if (!value) return -1;
+    return value->isString() ? std::stod(value->asString()) : value->asDouble(-1);
+}
+
+// The first stage game: stage 1 with the time bonus and the combo double; each end with the id of its
+// start and the score the quiz handed over, inside the clock's range.
+void expectTheStageGames(const RoadRun& run, const eng::Json& log, const std::vector<std::string>& actions) {
+    const std::vector<eng::Json> starts = payloadsOf(log, "game_stage_new");
+    const std::vector<eng::Json> ends = payloadsOf(log, "game_stage_end");
+    ASSERT_GE(starts.size(), 1u);
+    std::vector<std::string> expected{"stage", std::string(GameRules::StageBoosterKey(CONST::ITEM_BONUS_TIME)),
+                                      std::string(GameRules::StageBoosterKey(CONST::ITEM_COMBO_DOUBLE))};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(keysOf(starts[0]), expected) << starts[0].dump();
+    EXPECT_EQ(starts[0].find("stage") ? starts[0].find("stage")->asString() : "", "1");
+    EXPECT_LT(indexOf(actions, "game_stage_get_all_record"), indexOf(actions, "game_stage_new"));
+
+    ASSERT_EQ(ends.size(), run.games().size());
+    for (size_t i = 0; i < ends.size(); ++i) {
+        SCOPED_TRACE("game " + std::to_string(i + 1));
+        const eng::Json* id = ends[i].find("game_id");
+        EXPECT_FALSE(run.games()[i].id.empty());
+        EXPECT_EQ(id ? id->asString() : "", run.games()[i].id);
+        const eng::Json* score = ends[i].find("basic_score");
+        EXPECT_EQ(score ? score->asString() : "", run.games()[i].score);
+        const double left = numberIn(ends[i], "time_left_percent");
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left, 100);
+        EXPECT_GT(numberIn(ends[i], "elapsed"), 0);
+    }
 }
 
 struct RoadCase {
@@ -77,6 +134,10 @@ TEST_P(MainRoadEndToEnd, WalksTheRoadWithEveryPictureRight) {
         const eng::Json* value = fields->find(credential);
         EXPECT_TRUE(!value || value->asString().empty()) << credential << ": " << fields->dump();
     }
+    expectTheStageGames(run, log, actions);
+    EXPECT_EQ(run.checked(), (std::vector<std::string>{RoadKit::kAfterStart, RoadKit::kAfterReward}));
+    EXPECT_EQ(run.popups(), std::vector<std::string>{}) << "popups opened during the run";
+
     // The hub's three queries before its load.
     const ptrdiff_t hub = indexOf(actions, "game_rank_info");
     EXPECT_GT(hub, std::max(named, bound));

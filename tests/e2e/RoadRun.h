@@ -37,8 +37,19 @@ public:
     GameServerProcess& server() { return *server_; }
     // The account the run played, once logged in.
     const std::string& uid() const { return uid_; }
+    // What the game held when each game ended: the start's id and the score it handed over.
+    struct Game {
+        std::string id, score;
+    };
+    const std::vector<Game>& games() const { return games_; }
+    // The texts of the game's popups seen open, in order.
+    const std::vector<std::string>& popups() const { return popups_; }
+    // The checkpoints that held, in order.
+    const std::vector<std::string>& checked() const { return checked_; }
 
 private:
+    std::string verify(const std::string& checkpoint);
+    void watchGames(const eng::Engine& engine);
     std::string takePicture(class HeadlessPicture& pictures, const std::string& screen,
                             const std::vector<PictureCheck::Area>& areas);
 
@@ -50,6 +61,10 @@ private:
     std::vector<Shot> shots_;
     std::vector<std::string> logLines_;
     std::string uid_;
+    std::vector<Game> games_;
+    bool inGame_ = false;
+    std::vector<std::string> popups_;
+    std::vector<std::string> checked_;
 };
 
 } // namespace quiz::test
