@@ -33,6 +33,8 @@ public:
 
     // After each frame of the engine.
     void afterFrame();
+    // Where the design screen lies in the window (a window may be resized).
+    void setLetterbox(const eng::Letterbox& letterbox) { letterbox_ = letterbox; }
 
     bool running() const { return !finished() && !failed(); }
     bool finished() const { return next_ >= road_.size() && failure_.empty(); }
