@@ -9,18 +9,23 @@
 #include "core/GameSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
 #include "gameplay/GamePlay.h"
+#include "gameplay/PopupModeInfo.h"
 #include "gameplay/QuestionItem.h"
 #include "gameplay/results/MenuResult.h"
 #include "gameplay/results/ResultStage.h"
+#include "gameplay/results/ResultTimeAttack.h"
 #include "menus/GameHome.h"
 #include "menus/GameMenu.h"
+#include "menus/MenuSetting.h"
 #include "menus/MenuStage.h"
 #include "menus/MenuWorld.h"
 #include "menus/StructStageItem.h"
 #include "toolkit/GTouch.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace quiz {
 
@@ -63,16 +68,28 @@ public:
     explicit MainRoad(RoadKit& kit) : kit_(kit) {}
 
     std::vector<RoadStep> firstGame() {
+        toFirstResults();
+        return std::move(road_);
+    }
+
+    std::vector<RoadStep> main() {
+        toFirstResults();
+        secondGame();
+        settingsInEnglish();
+        timeAttack();
+        return std::move(road_);
+    }
+
+private:
+    void toFirstResults() {
         splash();
         title();
         hubToStageSelect();
         boosters();
         firstQuiz();
         firstResults();
-        return std::move(road_);
     }
 
-private:
     eng::Engine& engine() const { return kit_.engine; }
     GameHome* home() const { return engine().findFirst<GameHome>(); }
     MenuWorld* world() const { return engine().findFirst<MenuWorld>(); }
@@ -292,6 +309,167 @@ private:
         add(withPicture(std::move(mainButtons), "the world with the MainButtons guide", [this] { return worldWidgets(); }));
     }
 
+    bool worldOperable() const {
+        const GameMenu* hub = GameMenu::Instance();
+        return hub && world() && world()->state() == MenuWorld::WORLD_MAIN && hub->Current() == world() &&
+               !hub->isLocked() && !GuidesInfo::IsAnyGuideShowing();
+    }
+    // Taps the results' full screen now and then while `until` does not hold (a tap skips a phase).
+    RoadStep skipping(std::string name, std::function<bool()> until) {
+        RoadStep step = waitFor(std::move(name), std::move(until));
+        step.each = [this, frames = 0]() mutable {
+            if (++frames % 30 == 0 && results() && results()->fullscreenTouch)
+                kit_.pointer.tap(results()->fullscreenTouch->object());
+        };
+        return step;
+    }
+
+    // 6. The second stage game: stage 2 without boosters, every answer right; its results without a guide,
+    // a tap once the panel is done, the stage query and the stage list; parent 1's children once more.
+    void secondGame() {
+        add(kit_.pressGuide(GuidesInfo::MainButtons));
+        tap("MenuWorld: the stage button once the guides are done", [this] { return worldOperable(); },
+            [this]() -> const eng::Object* { return world()->btnStageObj.get(); });
+        tap(
+            "MenuStage: the parent list without guides",
+            [this] { return stage()->state() == MenuStage::STATE_PARENT_STAGE && !stage()->parentRows().empty(); },
+            [this]() -> const eng::Object* { return stage()->parentRows().front()->btnObj.get(); });
+        tap(
+            "MenuStage: stage 1 cleared and stage 2 new",
+            [this] { return stage()->state() == MenuStage::STATE_CHILD_STAGE && shownRows(stage()->childRows()) >= 2; },
+            [this]() -> const eng::Object* { return stage()->childRows()[1]->btnObj.get(); });
+        tap(
+            "MenuStage: the booster page, played without boosters",
+            [this] { return stage()->state() == MenuStage::STATE_ITEM_PAGE; },
+            [this]() -> const eng::Object* { return stage()->btnItemPlayObj.get(); });
+        add(kit_.checkpoint(RoadKit::kAfterStart));
+        add(kit_.playQuiz("GamePlay: stage 2, every answer right", {}));
+        add(waitFor("GameMenu: back on the hub after the second game",
+                    [this] { return kit_.sceneSettled(CONST::SCENE_MENU) && results() && stagePanel(); }));
+        add(skipping("MenuResult: the second stage panel done, no guide left", [this] {
+            return stagePanel()->state() == ResultStage::STATE_NONE && !GuidesInfo::IsAnyGuideShowing();
+        }));
+        add(kit_.checkpoint(RoadKit::kAfterReward));
+        tap("MenuResult: a tap once the panel is done", [] { return true; },
+            [this]() -> const eng::Object* { return &results()->fullscreenTouch->object(); });
+        RoadStep list = waitFor("MenuStage: the stage list after the second game", [this] {
+            return stage() && GameMenu::Instance()->Current() == stage() &&
+                   stage()->state() == MenuStage::STATE_PARENT_STAGE && shownRows(stage()->parentRows()) > 0;
+        });
+        add(withPicture(std::move(list), "the stage list after the second game",
+                        [this] { return listWidgets(stage()->parentRows(), false); }));
+        tap("MenuStage: parent 1 opened once more", [] { return true; },
+            [this]() -> const eng::Object* { return stage()->parentRows().front()->btnObj.get(); });
+        RoadStep children = waitFor("MenuStage: the child list after the second game", [this] {
+            return stage()->state() == MenuStage::STATE_CHILD_STAGE && shownRows(stage()->childRows()) >= 3;
+        });
+        children.detail = [this] {
+            return "stage select in state " + std::to_string(stage()->state()) + " with " +
+                   std::to_string(shownRows(stage()->childRows())) + " child rows shown; stars of stage 1 " +
+                   std::to_string(GameSystem::Sys()->GetStageStar(0, 0)) + ", of stage 2 " +
+                   std::to_string(GameSystem::Sys()->GetStageStar(0, 1)) + "; the last game answered " +
+                   std::to_string(kit_.lastGame.answered) + ", " + std::to_string(kit_.lastGame.countedRight) + " right";
+        };
+        add(std::move(children));
+        add(kit_.checkpoint(RoadKit::kChildList));
+    }
+
+    static int shownRows(const std::vector<eng::Ref<StructStageItem>>& rows) {
+        int n = 0;
+        for (const eng::Ref<StructStageItem>& row : rows) n += row && RoadKit::shown(&row->object());
+        return n;
+    }
+
+    MenuSetting* settings() const { return GameMenu::Instance() ? GameMenu::Instance()->menuSetting.get() : nullptr; }
+
+    // 7. Back to the world (the back button twice); the settings dialog from the bar, English, cancel.
+    void settingsInEnglish() {
+        tap("MenuStage: back from the child list", [] { return true; },
+            [this]() -> const eng::Object* { return stage()->btnBackObj.get(); });
+        tap(
+            "MenuStage: back from the parent list",
+            [this] { return stage()->state() == MenuStage::STATE_PARENT_STAGE; },
+            [this]() -> const eng::Object* { return stage()->btnBackObj.get(); });
+        tap("GameMenu: the settings button on the world", [this] { return worldOperable(); },
+            [] { return GameMenu::Instance()->btnMenuSettingObj.get(); });
+        tap(
+            "MenuSetting: the dialog open, English chosen",
+            [this] { return settings() && settings()->state() == MenuSetting::STATE_SHOWING; },
+            [this]() -> const eng::Object* { return settings()->englishToggle ? &settings()->englishToggle->object() : nullptr; });
+        RoadStep english = kit_.tapWhen(
+            "MenuSetting: the dialog in English",
+            [this] { return GameSystem::Sys()->language() == 1 && settings()->state() == MenuSetting::STATE_SHOWING; },
+            [this]() -> const eng::Object* { return settings()->btnCancelObj.get(); });
+        add(withPicture(std::move(english), "the settings dialog in English", [this] {
+            const MenuSetting* dialog = settings();
+            return Widgets{dialog->soundTitleLabel.get(), dialog->languageLabel.get(), dialog->leaveLabel.get(),
+                           dialog->cancelLabel.get()};
+        }));
+        add(waitFor("MenuSetting: the dialog closed", [this] { return settings()->state() == MenuSetting::STATE_READY; }));
+    }
+
+    PopupModeInfo* modePopup() const { return GameMenu::Instance() ? GameMenu::Instance()->popupModeInfo.get() : nullptr; }
+    ResultTimeAttack* timePanel() const { return engine().findFirst<ResultTimeAttack>(); }
+
+    // 8. A ranked game, time attack: the mode popup in English, Play (the ticket charged), every answer
+    // right, the time-attack panel with its ranking rows, and a tap back to the world.
+    void timeAttack() {
+        tap("MenuWorld: the time-attack button", [this] { return worldOperable(); },
+            [this]() -> const eng::Object* { return world()->btnTimeObj.get(); });
+        RoadStep popup = kit_.tapWhen(
+            "PopupModeInfo: the time-attack popup",
+            [this] { return modePopup() && RoadKit::shown(&modePopup()->object()) && !modePopup()->animating(); },
+            [this]() -> const eng::Object* { return modePopup()->btnPlayObj.get(); });
+        add(withPicture(std::move(popup), "the time-attack popup", [this] {
+            const PopupModeInfo* p = modePopup();
+            return Widgets{p->titleLabel.get(), p->playInfoLabel.get(), p->costLabel.get(), widgetOf(p->btnPlayObj)};
+        }));
+        add(kit_.checkpoint(RoadKit::kAfterStart));
+        add(kit_.playQuiz("GamePlay: time attack, the first rows answered", {}, [this] { return kit_.lastGame.answered >= 3; }));
+        RoadStep inPlay = waitFor("GamePlay: time attack in play", [this] { return readableRow() != nullptr; });
+        add(withPicture(std::move(inPlay), "the time-attack quiz", [this] {
+            Widgets out;
+            for (const ui::Label* label : readableRow()->labels()) out.push_back(label);
+            out.push_back(quiz()->timeLabel.get());
+            out.push_back(widgetOf(quiz()->btnRightObj));
+            out.push_back(widgetOf(quiz()->btnWrongObj));
+            return out;
+        }));
+        add(kit_.playQuiz("GamePlay: time attack, every answer right", {}, {}, false));
+        add(waitFor("GameMenu: back on the hub after time attack",
+                    [this] { return kit_.sceneSettled(CONST::SCENE_MENU) && results() && timePanel(); }));
+        road_.back().detail = [this] { return kit_.gameReport(); };
+        RoadStep panel = skipping("MenuResult: the time-attack panel done", [this] {
+            return timePanel()->state() == ResultRankedPanel::STATE_NONE && results()->state() == MenuResult::STATE_NONE;
+        });
+        add(withPicture(std::move(panel), "the time-attack panel with the ranking", [this] {
+            const ResultTimeAttack* p = timePanel();
+            Widgets out{results()->clearTitleLabel.get(), p->currentTimeLabel.get()};
+            for (const ResultTimeAttack::RankContent* row : {&p->previousContent, &p->selfContent, &p->nextContent})
+                if (RoadKit::shown(row->contentObj.get()))
+                    for (const ui::Label* label : {row->rankLabel.get(), row->nameLabel.get(), row->timeLable.get()})
+                        out.push_back(label);
+            return out;
+        }));
+        add(kit_.checkpoint(RoadKit::kTimeAttackRanking));
+        tap("MenuResult: a tap back to the world", [] { return true; },
+            [this]() -> const eng::Object* { return &results()->fullscreenTouch->object(); });
+        add(waitFor("MenuWorld: the world after time attack", [this] { return worldOperable(); }));
+    }
+
+    // The row under the quiz's marker while it can be read.
+    const QuestionItem* readableRow() const {
+        if (!kit_.quiz.focusedRow()) return nullptr;
+        const GamePlay* play = quiz();
+        const float y = play->itemFocusObj->transform().position().y;
+        const QuestionItem* best = nullptr;
+        for (const QuestionItem* row : engine().findAll<QuestionItem>())
+            if (RoadKit::shown(&row->object()) &&
+                (!best || std::fabs(row->transform().position().y - y) < std::fabs(best->transform().position().y - y)))
+                best = row;
+        return best;
+    }
+
     RoadKit& kit_;
     std::vector<RoadStep> road_;
 };
@@ -305,7 +483,7 @@ std::shared_ptr<MainRoad> roadOf(RoadKit& kit) {
 
 std::vector<RoadStep> firstGame(RoadKit& kit) { return roadOf(kit)->firstGame(); }
 
-std::vector<RoadStep> mainRoad(RoadKit& kit) { return roadOf(kit)->firstGame(); }
+std::vector<RoadStep> mainRoad(RoadKit& kit) { return roadOf(kit)->main(); }
 
 const Roads::Entry firstGameEntry("first-game", firstGame);
 const Roads::Entry mainEntry("main", mainRoad);

@@ -1,5 +1,6 @@
 #include "apps/game/RoadKit.h"
 
+#include "core/CONST.h"
 #include "core/GameLoading.h"
 #include "core/StructLoading.h"
 #include "toolkit/GTouch.h"
@@ -60,8 +61,9 @@ RoadStep RoadKit::playQuiz(std::string name, QuizPlayer::Options options, std::f
     step.name = std::move(name);
     auto over = std::make_shared<bool>(false);
     auto begun = std::make_shared<bool>(!newGame);
-    step.until = [over, pause] { return *over || (pause && pause()); };
+    step.until = [over, pause, begun] { return *begun && (*over || (pause && pause())); };
     step.each = [this, over, begun, options] {
+        if (!*begun && !sceneSettled(CONST::SCENE_GAME)) return; // the quiz is still on its way
         if (!*begun) {
             lastGame = {};
             quiz.begin(options);
@@ -69,9 +71,18 @@ RoadStep RoadKit::playQuiz(std::string name, QuizPlayer::Options options, std::f
         }
         *over = quiz.advance(lastGame);
     };
+    step.detail = [this] { return gameReport(); };
     step.maxFrames = 60 * 60 * 10;
     step.maxSeconds = 60;
     return step;
+}
+
+std::string RoadKit::gameReport() const {
+    std::string text = "the quiz player answered " + std::to_string(lastGame.answered) + " (" +
+                       std::to_string(lastGame.countedRight) + " counted right), the game " +
+                       (lastGame.ended ? "ended" : "not ended");
+    for (const std::string& problem : lastGame.problems) text += "; " + problem;
+    return text;
 }
 
 } // namespace quiz

@@ -20,6 +20,10 @@ public:
     // the coins the boosters cost) and a results panel done (coins, experience, level).
     static constexpr const char* kAfterStart = "after the start";
     static constexpr const char* kAfterReward = "after the reward";
+    // Stage select's child list after the second game (its stages' marks and stars).
+    static constexpr const char* kChildList = "the child list after the second game";
+    // The time-attack panel's ranking (the player's row and time).
+    static constexpr const char* kTimeAttackRanking = "the time-attack ranking";
 
     // A guide waits this long before a press may end it.
     static constexpr float kGuidePressDelay = 2.0f;
@@ -53,6 +57,8 @@ public:
     // goes to lastGame. A step that goes on with the game under way passes newGame false.
     RoadStep playQuiz(std::string name, QuizPlayer::Options options, std::function<bool()> pause = {},
                       bool newGame = true);
+    // What the quiz player made of the last game, for failure messages.
+    std::string gameReport() const;
 
 private:
     std::vector<std::shared_ptr<void>> kept_;

@@ -70,18 +70,50 @@ void expectTheStageGames(const RoadRun& run, const eng::Json& log, const std::ve
     EXPECT_EQ(starts[0].find("stage") ? starts[0].find("stage")->asString() : "", "1");
     EXPECT_LT(indexOf(actions, "game_stage_get_all_record"), indexOf(actions, "game_stage_new"));
 
-    ASSERT_EQ(ends.size(), run.games().size());
+    std::vector<RoadRun::Game> games;
+    for (const RoadRun::Game& game : run.games())
+        if (game.mode == CONST::MODE_STAGE) games.push_back(game);
+    ASSERT_EQ(ends.size(), games.size());
     for (size_t i = 0; i < ends.size(); ++i) {
         SCOPED_TRACE("game " + std::to_string(i + 1));
         const eng::Json* id = ends[i].find("game_id");
-        EXPECT_FALSE(run.games()[i].id.empty());
-        EXPECT_EQ(id ? id->asString() : "", run.games()[i].id);
+        EXPECT_FALSE(games[i].id.empty());
+        EXPECT_EQ(id ? id->asString() : "", games[i].id);
         const eng::Json* score = ends[i].find("basic_score");
-        EXPECT_EQ(score ? score->asString() : "", run.games()[i].score);
+        EXPECT_EQ(score ? score->asString() : "", games[i].score);
         const double left = numberIn(ends[i], "time_left_percent");
         EXPECT_GE(left, 0);
         EXPECT_LE(left, 100);
         EXPECT_GT(numberIn(ends[i], "elapsed"), 0);
+    }
+}
+
+// "main" goes on: stage 2 without boosters, the stage query before the stage list, the time-attack
+// info, new and end (every question answered), and the language sent as English after the switch.
+void expectTheSecondGameAndTimeAttack(const eng::Json& log, const std::vector<std::string>& actions) {
+    const std::vector<eng::Json> starts = payloadsOf(log, "game_stage_new");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(keysOf(starts[1]), std::vector<std::string>{"stage"}) << starts[1].dump();
+    EXPECT_EQ(starts[1].find("stage") ? starts[1].find("stage")->asString() : "", "2");
+    const ptrdiff_t secondEnd = indexOf(actions, "game_stage_end", static_cast<size_t>(indexOf(actions, "game_stage_end")) + 1);
+    EXPECT_GT(indexOf(actions, "game_stage_get_all_record", static_cast<size_t>(secondEnd)), secondEnd)
+        << "no stage query before the stage list";
+    const ptrdiff_t info = indexOf(actions, "game_time_attack_get_info");
+    const ptrdiff_t start = indexOf(actions, "game_time_attack_new");
+    const ptrdiff_t end = indexOf(actions, "game_time_attack_end");
+    EXPECT_GT(info, secondEnd);
+    EXPECT_GT(start, info);
+    EXPECT_GT(end, start);
+    const std::vector<eng::Json> timeEnds = payloadsOf(log, "game_time_attack_end");
+    ASSERT_EQ(timeEnds.size(), 1u);
+    const eng::Json* all = timeEnds[0].find("all_answer");
+    EXPECT_TRUE(all && (all->asBool() || all->asString() == "true")) << timeEnds[0].dump();
+    // Every request after the switch speaks English.
+    const eng::Json& entries = log;
+    for (size_t i = static_cast<size_t>(info); i < entries.items().size(); ++i) {
+        const eng::Json* fields = entries.items()[i].find("fields");
+        const eng::Json* lang = fields ? fields->find("lang") : nullptr;
+        EXPECT_TRUE(lang && lang->asString() == "en") << entries.items()[i].dump();
     }
 }
 
@@ -97,7 +129,11 @@ TEST_P(MainRoadEndToEnd, WalksTheRoadWithEveryPictureRight) {
     const bool walked = run.walk();
     std::printf("road %s: %.1f s of wall time (limit %.0f s), %zu pictures\n", GetParam().road,
                 run.wallSeconds(), kRoadWallLimit, run.shots().size());
-    EXPECT_TRUE(walked) << run.failure();
+    if (!walked) {
+        const std::string file = testing::TempDir() + "road-" + GetParam().road + "-failed.png";
+        run.failurePicture().writePng(file);
+        ADD_FAILURE() << run.failure() << "\nthe screen then: " << file;
+    }
     EXPECT_LT(run.wallSeconds(), kRoadWallLimit);
     for (size_t i = 0; i < run.shots().size(); ++i) {
         const RoadRun::Shot& shot = run.shots()[i];
@@ -135,10 +171,19 @@ TEST_P(MainRoadEndToEnd, WalksTheRoadWithEveryPictureRight) {
         EXPECT_TRUE(!value || value->asString().empty()) << credential << ": " << fields->dump();
     }
     expectTheStageGames(run, log, actions);
-    EXPECT_EQ(run.checked(), (std::vector<std::string>{RoadKit::kAfterStart, RoadKit::kAfterReward}));
+    if (std::string(GetParam().road) == "main") {
+        EXPECT_EQ(run.checked(), (std::vector<std::string>{RoadKit::kAfterStart, RoadKit::kAfterReward,
+                                                           RoadKit::kAfterStart, RoadKit::kAfterReward,
+                                                           RoadKit::kChildList, RoadKit::kAfterStart,
+                                                           RoadKit::kTimeAttackRanking}));
+    } else {
+        EXPECT_EQ(run.checked(), (std::vector<std::string>{RoadKit::kAfterStart, RoadKit::kAfterReward}));
+    }
     EXPECT_EQ(run.popups(), std::vector<std::string>{}) << "popups opened during the run";
 
     // The hub's three queries before its load.
+    if (std::string(GetParam().road) == "main") expectTheSecondGameAndTimeAttack(log, actions);
+
     const ptrdiff_t hub = indexOf(actions, "game_rank_info");
     EXPECT_GT(hub, std::max(named, bound));
     for (const char* query : {"mission_info", "achievement_info"}) {

@@ -8,7 +8,10 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Label.h"
+#include "gameplay/results/ResultTimeAttack.h"
 #include "menus/GameMenu.h"
+#include "menus/MenuStage.h"
+#include "menus/StructStageItem.h"
 #include "sdk/Tamberlyn2.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPicture.h"
@@ -70,6 +73,10 @@ std::string RoadRun::verify(const std::string& checkpoint) {
         problems += mismatch("the header's coins", digitsOf(hub->coinLabel->text()), server("coin"));
         problems += mismatch("the header's level", digitsOf(hub->levelLabel->text()), server("level"));
         problems += mismatch("the game's experience", s.exp(), server("exp"));
+    } else if (checkpoint == RoadKit::kChildList) {
+        problems += childListProblems();
+    } else if (checkpoint == RoadKit::kTimeAttackRanking) {
+        problems += rankingProblems();
     } else {
         return "no check named " + checkpoint;
     }
@@ -77,11 +84,48 @@ std::string RoadRun::verify(const std::string& checkpoint) {
     return problems;
 }
 
+// Stages 1 and 2 cleared with the stars the server's record gave, stage 3 new.
+std::string RoadRun::childListProblems() {
+    const MenuStage* stage = eng::Engine::current().findFirst<MenuStage>();
+    if (!stage || stage->childRows().size() < 3) return "no child list of three rows";
+    const GameSystem& s = *GameSystem::Sys();
+    std::string problems;
+    for (int j = 0; j < 3; ++j) {
+        const StructStageItem& row = *stage->childRows()[static_cast<size_t>(j)];
+        int stars = 0;
+        for (const eng::Ref<eng::Object>* star : {&row.starObj01, &row.starObj02, &row.starObj03})
+            stars += (*star)->activeInHierarchy();
+        const bool cleared = row.clearMarkObj->activeInHierarchy(), isNew = row.newMarkObj->activeInHierarchy();
+        const std::string name = "stage " + std::to_string(j + 1);
+        if (j < 2 && (!cleared || isNew)) problems += name + " not shown cleared; ";
+        if (j < 2 && (stars != s.GetStageStar(0, j) || stars < 1))
+            problems += name + " shows " + std::to_string(stars) + " stars, the record " +
+                        std::to_string(s.GetStageStar(0, j)) + "; ";
+        if (j == 2 && (!isNew || stars != 0)) problems += name + " not shown new; ";
+    }
+    return problems;
+}
+
+// The player's own row of the excerpt: its name and the time the panel shows.
+std::string RoadRun::rankingProblems() {
+    const ResultTimeAttack* panel = eng::Engine::current().findFirst<ResultTimeAttack>();
+    if (!panel) return "no time-attack panel";
+    const ResultTimeAttack::RankContent& self = panel->selfContent;
+    if (!self.contentObj || !self.contentObj->activeInHierarchy()) return "no row of the player's own";
+    std::string problems;
+    if (self.nameLabel->text() != Networking::GetPlayerName())
+        problems += "the player's row names " + self.nameLabel->text() + "; ";
+    if (self.timeLable->text().empty() || self.timeLable->text() != panel->currentTimeLabel->text())
+        problems += "the player's row shows the time " + self.timeLable->text() + ", the panel " +
+                    panel->currentTimeLabel->text() + "; ";
+    return problems;
+}
+
 // A game is over for good once its scene has gone: what it handed over stays until the next one.
 void RoadRun::watchGames(const eng::Engine& engine) {
     const bool inGame = engine.sceneName() == CONST::SCENE_GAME;
     const GameSystem* s = GameSystem::Sys();
-    if (inGame_ && !inGame && s) games_.push_back({s->gameStageIDStamp, s->gameScoreStamp});
+    if (inGame_ && !inGame && s) games_.push_back({s->gameMode, s->gameStageIDStamp, s->gameScoreStamp});
     inGame_ = inGame;
     const std::string popup = ScriptedPlayer::openPopupText();
     if (!popup.empty() && (popups_.empty() || popups_.back() != popup)) popups_.push_back(popup);
@@ -118,6 +162,7 @@ bool RoadRun::walk() {
         watchGames(engine);
     }
     failure_ = player.failure();
+    if (player.failed()) failurePicture_ = pictures.take();
     logLines_ = engine.log().lines();
     uid_ = Networking::GetPlayerUID().value_or("");
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();

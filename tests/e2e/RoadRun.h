@@ -31,6 +31,8 @@ public:
     bool walk();
 
     const std::string& failure() const { return failure_; }
+    // The screen when the road failed.
+    const eng::Screenshot& failurePicture() const { return failurePicture_; }
     double wallSeconds() const { return wallSeconds_; }
     const std::vector<Shot>& shots() const { return shots_; }
     const std::vector<std::string>& logLines() const { return logLines_; }
@@ -39,6 +41,7 @@ public:
     const std::string& uid() const { return uid_; }
     // What the game held when each game ended: the start's id and the score it handed over.
     struct Game {
+        int mode = 0;
         std::string id, score;
     };
     const std::vector<Game>& games() const { return games_; }
@@ -49,6 +52,8 @@ public:
 
 private:
     std::string verify(const std::string& checkpoint);
+    static std::string childListProblems();
+    static std::string rankingProblems();
     void watchGames(const eng::Engine& engine);
     std::string takePicture(class HeadlessPicture& pictures, const std::string& screen,
                             const std::vector<PictureCheck::Area>& areas);
@@ -57,6 +62,7 @@ private:
     eng::SystemLanguage language_;
     std::unique_ptr<GameServerProcess> server_;
     std::string failure_;
+    eng::Screenshot failurePicture_;
     double wallSeconds_ = 0;
     std::vector<Shot> shots_;
     std::vector<std::string> logLines_;
