@@ -119,6 +119,14 @@ bool PictureCheck::samePicture(const eng::Screenshot& a, const eng::Screenshot& 
     return a.width == b.width && a.height == b.height && a.rgba == b.rgba;
 }
 
+bool PictureCheck::sameInside(const eng::Screenshot& a, const eng::Screenshot& b, const Area& area) {
+    if (a.width != b.width || a.height != b.height) return false;
+    for (int y = std::max(area.y0, 0); y < std::min(area.y1, a.height); ++y)
+        for (int x = std::max(area.x0, 0); x < std::min(area.x1, a.width); ++x)
+            if (packed(pixel(a, x, y)) != packed(pixel(b, x, y))) return false;
+    return true;
+}
+
 std::string PictureCheck::areaProblem(const eng::Screenshot& picture, const Area& area) {
     const std::string what = std::string(kindName(area.kind)) + " " + area.name;
     const int x0 = std::max(area.x0, 0), y0 = std::max(area.y0, 0);

@@ -47,6 +47,8 @@ public:
     static std::string areaProblem(const eng::Screenshot& picture, const Area& area);
     static size_t colourCount(const eng::Screenshot& picture);
     static bool samePicture(const eng::Screenshot& a, const eng::Screenshot& b);
+    // The two pictures (of one size) hold the same pixels inside the area.
+    static bool sameInside(const eng::Screenshot& a, const eng::Screenshot& b, const Area& area);
 
     static eng::Json toJson(const std::vector<Area>& areas);
     // Nothing read (and `error` says why) when the file's contents are not a list of areas.

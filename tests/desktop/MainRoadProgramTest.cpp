@@ -71,15 +71,6 @@ protected:
             }
         return colours;
     }
-    static bool sameInside(const eng::Screenshot& a, const eng::Screenshot& b, const PictureCheck::Area& area) {
-        for (int y = std::max(area.y0, 0); y < std::min(area.y1, a.height); ++y)
-            for (int x = std::max(area.x0, 0); x < std::min(area.x1, a.width); ++x)
-                for (int c = 0; c < 3; ++c) {
-                    const size_t i = (static_cast<size_t>(y) * a.width + x) * 4 + c;
-                    if (a.rgba[i] != b.rgba[i]) return false;
-                }
-        return true;
-    }
 
     fs::path dir;
     std::unique_ptr<GameServerProcess> server;
@@ -114,7 +105,7 @@ TEST_F(MainRoadProgramTest, ReachesTheTitleInEachLanguageWithItsPromptAndTitleTe
         titles.push_back(areas[1]);
     }
     ASSERT_EQ(shots.size(), 2u);
-    EXPECT_FALSE(sameInside(shots[0], shots[1], titles[0])) << "the title reads the same in both languages";
+    EXPECT_FALSE(PictureCheck::sameInside(shots[0], shots[1], titles[0])) << "the title reads the same in both languages";
 }
 
 TEST_F(MainRoadProgramTest, PlaysTheFirstGameRoadInTheWindowWithEveryPictureRight) {

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace quiz::test {
 namespace {
@@ -108,41 +110,53 @@ void expectTheSecondGameAndTimeAttack(const eng::Json& log, const std::vector<st
     ASSERT_EQ(timeEnds.size(), 1u);
     const eng::Json* all = timeEnds[0].find("all_answer");
     EXPECT_TRUE(all && (all->asBool() || all->asString() == "true")) << timeEnds[0].dump();
-    // Every request after the switch speaks English.
-    const eng::Json& entries = log;
-    for (size_t i = static_cast<size_t>(info); i < entries.items().size(); ++i) {
-        const eng::Json* fields = entries.items()[i].find("fields");
+    // Chinese up to the switch; every request after it speaks English.
+    auto langOf = [&log](size_t i) {
+        const eng::Json* fields = log.items()[i].find("fields");
         const eng::Json* lang = fields ? fields->find("lang") : nullptr;
-        EXPECT_TRUE(lang && lang->asString() == "en") << entries.items()[i].dump();
-    }
+        return lang ? lang->asString() : "";
+    };
+    EXPECT_EQ(langOf(0), "zh");
+    for (size_t i = static_cast<size_t>(info); i < log.items().size(); ++i)
+        EXPECT_EQ(langOf(i), "en") << log.items()[i].dump();
 }
 
-struct RoadCase {
-    const char* road;
-    eng::SystemLanguage language;
-};
+// The loader's three queries before each load of the hub: after the title and after every game.
+void expectTheHubQueries(const std::vector<std::string>& actions, size_t hubLoads) {
+    size_t loads = 0;
+    size_t from = static_cast<size_t>(std::max<ptrdiff_t>(indexOf(actions, "user_bind"), 0));
+    for (ptrdiff_t at = indexOf(actions, "game_rank_info", from); at >= 0; at = indexOf(actions, "game_rank_info", from)) {
+        SCOPED_TRACE("hub load " + std::to_string(++loads));
+        const std::vector<std::string> before(actions.begin() + static_cast<ptrdiff_t>(from), actions.begin() + at);
+        for (const char* query : {"mission_info", "achievement_info"})
+            EXPECT_GE(indexOf(before, query), 0) << query;
+        from = static_cast<size_t>(at) + 1;
+    }
+    EXPECT_EQ(loads, hubLoads);
+}
 
-class MainRoadEndToEnd : public ::testing::TestWithParam<RoadCase> {};
-
-TEST_P(MainRoadEndToEnd, WalksTheRoadWithEveryPictureRight) {
-    RoadRun run(GetParam().road, GetParam().language);
+// Walks the road and checks what every run must show; false when the road did not get to its end.
+bool walkAndCheck(RoadRun& run, const std::string& road) {
+    const bool main = road == "main";
     const bool walked = run.walk();
-    std::printf("road %s: %.1f s of wall time (limit %.0f s), %zu pictures\n", GetParam().road,
+    std::printf("road %s: %.1f s of wall time (limit %.0f s), %zu pictures\n", road.c_str(),
                 run.wallSeconds(), kRoadWallLimit, run.shots().size());
     if (!walked) {
-        const std::string file = testing::TempDir() + "road-" + GetParam().road + "-failed.png";
+        const std::string file = testing::TempDir() + "road-" + road + "-failed.png";
         run.failurePicture().writePng(file);
         ADD_FAILURE() << run.failure() << "\nthe screen then: " << file;
     }
     EXPECT_LT(run.wallSeconds(), kRoadWallLimit);
+    // Kept for a look: a wrong picture as the check saw it, or every one when QUIZ_ROAD_PICTURES is set.
+    const bool keepAll = std::getenv("QUIZ_ROAD_PICTURES") != nullptr;
     for (size_t i = 0; i < run.shots().size(); ++i) {
         const RoadRun::Shot& shot = run.shots()[i];
-        // Kept for a look: a wrong picture as the check saw it, or every one when QUIZ_ROAD_PICTURES is set.
-        const bool keepAll = std::getenv("QUIZ_ROAD_PICTURES") != nullptr;
         if (shot.problems.empty() && !keepAll) continue;
-        const std::string file = testing::TempDir() + "road-" + GetParam().road + "-" + std::to_string(i) + ".png";
+        const std::string file = testing::TempDir() + "road-" + road + "-" + std::to_string(i) + ".png";
         shot.picture.writePng(file);
-        if (!shot.problems.empty()) ADD_FAILURE() << "the picture of " << shot.screen << " (" << file << "): " << testing::PrintToString(shot.problems);
+        if (!shot.problems.empty())
+            ADD_FAILURE() << "the picture of " << shot.screen << " (" << file
+                          << "): " << testing::PrintToString(shot.problems);
     }
 
     for (const std::string& line : run.logLines()) {
@@ -153,7 +167,10 @@ TEST_P(MainRoadEndToEnd, WalksTheRoadWithEveryPictureRight) {
     // The login chain, in order, each request signed.
     const eng::Json log = run.server().requestLog();
     const std::vector<std::string> actions = actionsOf(log);
-    ASSERT_GE(actions.size(), 3u);
+    if (actions.size() < 3) {
+        ADD_FAILURE() << "no login chain in the server's log";
+        return false;
+    }
     EXPECT_EQ(std::vector<std::string>(actions.begin(), actions.begin() + 3),
               (std::vector<std::string>{"user_register", "user_login", "user_get_info"}));
     const ptrdiff_t named = indexOf(actions, "user_set_name"), bound = indexOf(actions, "user_bind");
@@ -165,13 +182,12 @@ TEST_P(MainRoadEndToEnd, WalksTheRoadWithEveryPictureRight) {
     }
     // The first request carries no credentials yet.
     const eng::Json* fields = log.items().empty() ? nullptr : log.items().front().find("fields");
-    ASSERT_NE(fields, nullptr);
     for (const char* credential : {"token", "access_token"}) {
-        const eng::Json* value = fields->find(credential);
-        EXPECT_TRUE(!value || value->asString().empty()) << credential << ": " << fields->dump();
+        const eng::Json* value = fields ? fields->find(credential) : nullptr;
+        EXPECT_TRUE(!value || value->asString().empty()) << credential;
     }
     expectTheStageGames(run, log, actions);
-    if (std::string(GetParam().road) == "main") {
+    if (main) {
         EXPECT_EQ(run.checked(), (std::vector<std::string>{RoadKit::kAfterStart, RoadKit::kAfterReward,
                                                            RoadKit::kAfterStart, RoadKit::kAfterReward,
                                                            RoadKit::kChildList, RoadKit::kAfterStart,
@@ -181,22 +197,57 @@ TEST_P(MainRoadEndToEnd, WalksTheRoadWithEveryPictureRight) {
     }
     EXPECT_EQ(run.popups(), std::vector<std::string>{}) << "popups opened during the run";
 
-    // The hub's three queries before its load.
-    if (std::string(GetParam().road) == "main") expectTheSecondGameAndTimeAttack(log, actions);
-
-    const ptrdiff_t hub = indexOf(actions, "game_rank_info");
-    EXPECT_GT(hub, std::max(named, bound));
-    for (const char* query : {"mission_info", "achievement_info"}) {
-        const ptrdiff_t at = indexOf(actions, query, static_cast<size_t>(std::max(named, bound)));
-        EXPECT_GT(at, 0) << query;
-        EXPECT_LT(at, hub) << query;
-    }
+    if (main) expectTheSecondGameAndTimeAttack(log, actions);
+    expectTheHubQueries(actions, 1 + run.games().size());
+    return walked;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, MainRoadEndToEnd,
-                         ::testing::Values(RoadCase{"main", eng::SystemLanguage::ChineseTraditional},
-                                           RoadCase{"first-game", eng::SystemLanguage::English}),
-                         [](const auto& info) { return std::string(info.param.road) == "main" ? "Main" : "FirstGame"; });
+// On each screen both runs show, a label the text sheet gives reads the sheet's text of its key in each
+// run's language, and the two pictures differ where it stands.
+void expectTheLanguages(const RoadRun& chinese, const RoadRun& english) {
+    std::ifstream in(std::string(QUIZ_SOURCE_DIR) + "/assets/Table.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const eng::Json table = eng::Json::parse(text.str()).value;
+    const eng::Json* sheet = table.find(CONST::SHEET_TEXT);
+    ASSERT_NE(sheet, nullptr);
+    auto withBreaks = [](std::string t) {
+        for (size_t at = t.find("\\n"); at != std::string::npos; at = t.find("\\n", at + 1)) t.replace(at, 2, "\n");
+        return t;
+    };
+    size_t compared = 0;
+    for (size_t i = 0; i < std::min(chinese.shots().size(), english.shots().size()); ++i) {
+        const RoadRun::Shot& zh = chinese.shots()[i];
+        const RoadRun::Shot& en = english.shots()[i];
+        if (zh.screen != en.screen || zh.areas.size() != en.areas.size()) continue;
+        for (size_t a = 0; a < zh.areas.size(); ++a) {
+            const PictureCheck::Area& z = zh.areas[a];
+            const PictureCheck::Area& e = en.areas[a];
+            if (z.kind != PictureCheck::Kind::Label || z.name != e.name || z.text.empty()) continue;
+            for (const auto& [key, row] : sheet->members()) {
+                const eng::Json* zhText = row.find(CONST::TEXT_ZH_TW);
+                const eng::Json* enText = row.find(CONST::TEXT_EN_US);
+                if (!zhText || !enText || withBreaks(zhText->asString()) != z.text) continue;
+                SCOPED_TRACE(zh.screen + ": " + z.name + " [" + key + "]");
+                EXPECT_EQ(e.text, withBreaks(enText->asString()));
+                if (e.text != z.text) {
+                    EXPECT_FALSE(PictureCheck::sameInside(zh.picture, en.picture, z)) << "the two languages look alike there";
+                    ++compared;
+                }
+                break;
+            }
+        }
+    }
+    EXPECT_GT(compared, 5u) << "hardly a label of the text sheet on the screens both runs share";
+}
+
+TEST(MainRoadEndToEnd, MainInChineseAndTheFirstGameInEnglishEachOnAFreshServer) {
+    RoadRun chinese("main", eng::SystemLanguage::ChineseTraditional);
+    const bool mainWalked = walkAndCheck(chinese, "main");
+    RoadRun english("first-game", eng::SystemLanguage::English);
+    const bool firstWalked = walkAndCheck(english, "first-game");
+    if (mainWalked && firstWalked) expectTheLanguages(chinese, english);
+}
 
 } // namespace
 } // namespace quiz::test
