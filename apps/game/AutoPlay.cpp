@@ -65,14 +65,16 @@ std::optional<int> AutoPlay::afterFrame(const eng::DesktopApp::Frame& frame) {
         auto taker = [this](const std::string& screen, const std::vector<PictureCheck::Area>& areas) {
             return writePicture(screen, areas);
         };
-        player_ = std::make_unique<ScriptedPlayer>(frame.engine, (*Roads::find(road_))(*kit_), taker, frame.letterbox);
+        player_ = std::make_unique<ScriptedPlayer>(frame.engine, (*Roads::find(road_))(*kit_), taker,
+                                                   frame.letterbox);
     }
     frame_ = &frame;
     player_->setLetterbox(frame.letterbox);
     player_->afterFrame();
     frame_ = nullptr;
     if (player_->finished()) {
-        std::printf("autoplay: the road %s done, %zu pictures in %s\n", road_.c_str(), pictures_, folder_.c_str());
+        std::printf("autoplay: the road %s done, %zu pictures in %s\n", road_.c_str(), pictures_,
+                    folder_.c_str());
         return 0;
     }
     if (player_->failed()) {

@@ -47,8 +47,10 @@ std::optional<GameOptions> GameOptions::parse(std::span<const std::string> args,
     }
     if (framesGiven && o.screenshot.empty()) return fail("--frames goes with --screenshot FILE");
     if (roadGiven && o.autoplay.empty()) return fail("--road goes with --autoplay DIR");
-    if (!o.autoplay.empty() && !o.screenshot.empty()) return fail("--autoplay and --screenshot go one at a time");
-    if (!o.autoplay.empty() && o.scene != kDefaultScene) return fail("--autoplay starts at the game's first scene");
+    if (!o.autoplay.empty() && !o.screenshot.empty())
+        return fail("--autoplay and --screenshot go one at a time");
+    if (!o.autoplay.empty() && o.scene != kDefaultScene)
+        return fail("--autoplay starts at the game's first scene");
     if (!o.screenshot.empty() && !framesGiven) o.frames = kDefaultScreenshotFrames;
     return o;
 }
@@ -66,7 +68,8 @@ bool GameOptions::parseFrames(const std::string& text, int& frames) {
 }
 
 std::string GameOptions::usage() {
-    return "usage: quiz-game [--server URL] [--scene NAME] [--screenshot FILE --frames N] [--autoplay DIR [--road NAME]]\n"
+    return "usage: quiz-game [--server URL] [--scene NAME] [--screenshot FILE --frames N] [--autoplay DIR "
+           "[--road NAME]]\n"
            "  --server URL       the game server's address (default: the one in assets/settings.json)\n"
            "  --scene NAME       the scene to open (default: " +
            std::string(kDefaultScene) +
@@ -74,7 +77,8 @@ std::string GameOptions::usage() {
            "  --screenshot FILE  run N frames (--frames, default " +
            std::to_string(kDefaultScreenshotFrames) +
            "), write the window to FILE as PNG and end\n"
-           "  --autoplay DIR     play a road of the game by itself at real time on fresh preferences, with a\n"
+           "  --autoplay DIR     play a road of the game by itself at real time on fresh preferences, with "
+           "a\n"
            "                     PNG and a JSON file of its widgets in DIR for each of the road's pictures\n"
            "  --road NAME        the road --autoplay plays (default: " +
            std::string(kDefaultRoad) +

@@ -2,7 +2,6 @@
 // the world after the results of the first stage game, "main" on from there. Each step waits for what a
 // player would wait for and acts on what the screen shows.
 #include "apps/game/Roads.h"
-
 #include "core/CONST.h"
 #include "core/GameInitial.h"
 #include "core/GameLoading.h"
@@ -64,7 +63,6 @@ RoadStep withPicture(RoadStep step, std::string screen, std::function<Widgets()>
 
 class MainRoad {
 public:
-
     explicit MainRoad(RoadKit& kit) : kit_(kit) {}
 
     std::vector<RoadStep> firstGame() {
@@ -119,7 +117,8 @@ private:
     // then asks the hub's three queries.
     void title() {
         RoadStep fading = waitFor("GameHome: the title's groups fading in", [this] {
-            return kit_.sceneSettled(CONST::SCENE_HOME) && home() && home()->state() == GameHome::STATE_FADE_IN;
+            return kit_.sceneSettled(CONST::SCENE_HOME) && home() &&
+                   home()->state() == GameHome::STATE_FADE_IN;
         });
         fading.then = [this] { kit_.pointer.tap(eng::Vec2(360, 640)); };
         add(std::move(fading));
@@ -137,9 +136,12 @@ private:
         const MenuWorld* w = world();
         const GameMenu* hub = GameMenu::Instance();
         const bool unlocked = RoadKit::shown(w->sylaUnlockObj.get());
-        return {widgetOf(w->stageModeLabel),    widgetOf(w->chellangeModeLabel),
-                widgetOf(w->timeModeLabel),     widgetOf(w->survivalModeLabel),
-                widgetOf(unlocked ? w->sylaUnlockLabel : w->sylaLockLabel), widgetOf(hub->coinLabel),
+        return {widgetOf(w->stageModeLabel),
+                widgetOf(w->chellangeModeLabel),
+                widgetOf(w->timeModeLabel),
+                widgetOf(w->survivalModeLabel),
+                widgetOf(unlocked ? w->sylaUnlockLabel : w->sylaLockLabel),
+                widgetOf(hub->coinLabel),
                 widgetOf(hub->btnMenuHomeObj)};
     }
 
@@ -152,11 +154,13 @@ private:
             "GameMenu: the world with the StageStart guide",
             [this] {
                 return world() && world()->state() == MenuWorld::WORLD_MAIN &&
-                       GuidesInfo::IsGuideShowing(GuidesInfo::StageStart) && !GameMenu::Instance()->isLocked();
+                       GuidesInfo::IsGuideShowing(GuidesInfo::StageStart) &&
+                       !GameMenu::Instance()->isLocked();
             },
             [this]() -> const eng::Object* { return world()->btnStageObj.get(); });
         guide.maxFrames = 600;
-        add(withPicture(std::move(guide), "the hub with the StageStart guide", [this] { return worldWidgets(); }));
+        add(withPicture(std::move(guide), "the hub with the StageStart guide",
+                        [this] { return worldWidgets(); }));
 
         RoadStep parents = kit_.tapWhen(
             "MenuStage: the parent list with the StageParent guide",
@@ -165,7 +169,8 @@ private:
                        GuidesInfo::IsGuideShowing(GuidesInfo::StageParent) && !stage()->parentRows().empty();
             },
             [this]() -> const eng::Object* { return stage()->parentRows().front()->btnObj.get(); });
-        add(withPicture(std::move(parents), "the parent list", [this] { return listWidgets(stage()->parentRows(), false); }));
+        add(withPicture(std::move(parents), "the parent list",
+                        [this] { return listWidgets(stage()->parentRows(), false); }));
 
         RoadStep children = kit_.tapWhen(
             "MenuStage: the child list of parent 1 with the StageChild guide",
@@ -174,7 +179,8 @@ private:
                        GuidesInfo::IsGuideShowing(GuidesInfo::StageChild) && !stage()->childRows().empty();
             },
             [this]() -> const eng::Object* { return stage()->childRows().front()->btnObj.get(); });
-        add(withPicture(std::move(children), "the child list", [this] { return listWidgets(stage()->childRows(), true); }));
+        add(withPicture(std::move(children), "the child list",
+                        [this] { return listWidgets(stage()->childRows(), true); }));
     }
 
     Widgets listWidgets(const std::vector<eng::Ref<StructStageItem>>& rows, bool stars) const {
@@ -195,7 +201,8 @@ private:
     }
     int shownTotal(std::initializer_list<int> items) const {
         int total = 0;
-        for (int item : items) total += numberIn(stage()->itemPriceLabels.at(static_cast<size_t>(item)).get());
+        for (int item : items)
+            total += numberIn(stage()->itemPriceLabels.at(static_cast<size_t>(item)).get());
         return total;
     }
 
@@ -204,7 +211,8 @@ private:
         tap(
             "MenuStage: the booster page with the StageItem guide",
             [this] {
-                return stage()->state() == MenuStage::STATE_ITEM_PAGE && GuidesInfo::IsGuideShowing(GuidesInfo::StageItem);
+                return stage()->state() == MenuStage::STATE_ITEM_PAGE &&
+                       GuidesInfo::IsGuideShowing(GuidesInfo::StageItem);
             },
             [this] { return booster(CONST::ITEM_BONUS_TIME); });
         tap(
@@ -222,7 +230,8 @@ private:
             for (const eng::Ref<ui::Label>& price : stage()->itemPriceLabels) out.push_back(price.get());
             out.push_back(stage()->itemSummaryLabel.get());
             return out;
-        }));        add(waitFor("MenuStage: the stage started, the quiz loading", [] {
+        }));
+        add(waitFor("MenuStage: the stage started, the quiz loading", [] {
             const GameLoading& loader = GameLoading::Instance();
             return loader.nextScene == CONST::SCENE_GAME && loader.loadState != GameLoading::STATE_NONE;
         }));
@@ -233,14 +242,14 @@ private:
     // game-end overlay, and back to the hub through the loader.
     void firstQuiz() {
         add(kit_.pressGuide(GuidesInfo::PlayStart));
-        RoadStep number = waitFor("GamePlay: the countdown showing a number", [this] { return countdownNumber(); });
+        RoadStep number =
+            waitFor("GamePlay: the countdown showing a number", [this] { return countdownNumber(); });
         add(withPicture(std::move(number), "the quiz countdown",
                         [this] { return Widgets{widgetOf(countdownNumber())}; }));
         QuizPlayer::Options options;
         options.wrongAt = 2;
-        add(kit_.playQuiz("GamePlay: rows answered up to the wrong one", options, [this] {
-            return kit_.lastGame.deliberateWrong == 1 && struckRow();
-        }));
+        add(kit_.playQuiz("GamePlay: rows answered up to the wrong one", options,
+                          [this] { return kit_.lastGame.deliberateWrong == 1 && struckRow(); }));
         RoadStep struck = waitFor("GamePlay: the wrong answer struck through", [this] {
             const QuestionItem* row = struckRow();
             return row && row->strikeThroughSprite->width() > 0;
@@ -256,9 +265,8 @@ private:
             return out;
         }));
         add(kit_.playQuiz("GamePlay: every row read and answered", options, {}, false));
-        RoadStep end = waitFor("GamePlay: the game-end overlay", [this] {
-            return quiz() && RoadKit::shown(quiz()->gameEndObj.get());
-        });
+        RoadStep end = waitFor("GamePlay: the game-end overlay",
+                               [this] { return quiz() && RoadKit::shown(quiz()->gameEndObj.get()); });
         add(withPicture(std::move(end), "the game-end overlay", [this] {
             return Widgets{widgetOf(zh() ? quiz()->gameEndTextZHTWObj : quiz()->gameEndTextENUSObj)};
         }));
@@ -286,15 +294,18 @@ private:
     void firstResults() {
         add(kit_.pressGuide(GuidesInfo::StageResult));
         RoadStep skipping = waitFor("MenuResult: the stage panel's phases skipped to its end", [this] {
-            return stagePanel()->state() == ResultStage::STATE_NONE && GuidesInfo::IsGuideShowing(GuidesInfo::BackMain);
+            return stagePanel()->state() == ResultStage::STATE_NONE &&
+                   GuidesInfo::IsGuideShowing(GuidesInfo::BackMain);
         });
         skipping.each = [this, frames = 0]() mutable {
-            if (++frames % 30 == 0 && results()->fullscreenTouch) kit_.pointer.tap(results()->fullscreenTouch->object());
+            if (++frames % 30 == 0 && results()->fullscreenTouch)
+                kit_.pointer.tap(results()->fullscreenTouch->object());
         };
         add(withPicture(std::move(skipping), "the stage panel with its stars", [this] {
             const ResultStage* panel = stagePanel();
             Widgets out{panel->totalScoreLabel.get()};
-            for (const eng::Ref<eng::Object>* star : {&panel->star01Obj, &panel->star02Obj, &panel->star03Obj})
+            for (const eng::Ref<eng::Object>* star :
+                 {&panel->star01Obj, &panel->star02Obj, &panel->star03Obj})
                 if (RoadKit::shown(star->get())) out.push_back(widgetOf(*star));
             return out;
         }));
@@ -303,10 +314,12 @@ private:
             "MenuResult: Home pressed under the BackMain guide", [] { return true; },
             [] { return GameMenu::Instance()->btnMenuHomeObj.get(); });
         RoadStep mainButtons = waitFor("MenuWorld: the world with the MainButtons guide", [this] {
-            return world() && world()->state() == MenuWorld::WORLD_MAIN && GameMenu::Instance()->Current() == world() &&
+            return world() && world()->state() == MenuWorld::WORLD_MAIN &&
+                   GameMenu::Instance()->Current() == world() &&
                    GuidesInfo::IsGuideShowing(GuidesInfo::MainButtons);
         });
-        add(withPicture(std::move(mainButtons), "the world with the MainButtons guide", [this] { return worldWidgets(); }));
+        add(withPicture(std::move(mainButtons), "the world with the MainButtons guide",
+                        [this] { return worldWidgets(); }));
     }
 
     bool worldOperable() const {
@@ -328,15 +341,21 @@ private:
     // a tap once the panel is done, the stage query and the stage list; parent 1's children once more.
     void secondGame() {
         add(kit_.pressGuide(GuidesInfo::MainButtons));
-        tap("MenuWorld: the stage button once the guides are done", [this] { return worldOperable(); },
+        tap(
+            "MenuWorld: the stage button once the guides are done", [this] { return worldOperable(); },
             [this]() -> const eng::Object* { return world()->btnStageObj.get(); });
         tap(
             "MenuStage: the parent list without guides",
-            [this] { return stage()->state() == MenuStage::STATE_PARENT_STAGE && !stage()->parentRows().empty(); },
+            [this] {
+                return stage()->state() == MenuStage::STATE_PARENT_STAGE && !stage()->parentRows().empty();
+            },
             [this]() -> const eng::Object* { return stage()->parentRows().front()->btnObj.get(); });
         tap(
             "MenuStage: stage 1 cleared and stage 2 new",
-            [this] { return stage()->state() == MenuStage::STATE_CHILD_STAGE && shownRows(stage()->childRows()) >= 2; },
+            [this] {
+                return stage()->state() == MenuStage::STATE_CHILD_STAGE &&
+                       shownRows(stage()->childRows()) >= 2;
+            },
             [this]() -> const eng::Object* { return stage()->childRows()[1]->btnObj.get(); });
         tap(
             "MenuStage: the booster page, played without boosters",
@@ -350,7 +369,8 @@ private:
             return stagePanel()->state() == ResultStage::STATE_NONE && !GuidesInfo::IsAnyGuideShowing();
         }));
         add(kit_.checkpoint(RoadKit::kAfterReward));
-        tap("MenuResult: a tap once the panel is done", [] { return true; },
+        tap(
+            "MenuResult: a tap once the panel is done", [] { return true; },
             [this]() -> const eng::Object* { return &results()->fullscreenTouch->object(); });
         RoadStep list = waitFor("MenuStage: the stage list after the second game", [this] {
             return stage() && GameMenu::Instance()->Current() == stage() &&
@@ -358,7 +378,8 @@ private:
         });
         add(withPicture(std::move(list), "the stage list after the second game",
                         [this] { return listWidgets(stage()->parentRows(), false); }));
-        tap("MenuStage: parent 1 opened once more", [] { return true; },
+        tap(
+            "MenuStage: parent 1 opened once more", [] { return true; },
             [this]() -> const eng::Object* { return stage()->parentRows().front()->btnObj.get(); });
         RoadStep children = waitFor("MenuStage: the child list after the second game", [this] {
             return stage()->state() == MenuStage::STATE_CHILD_STAGE && shownRows(stage()->childRows()) >= 3;
@@ -368,7 +389,8 @@ private:
                    std::to_string(shownRows(stage()->childRows())) + " child rows shown; stars of stage 1 " +
                    std::to_string(GameSystem::Sys()->GetStageStar(0, 0)) + ", of stage 2 " +
                    std::to_string(GameSystem::Sys()->GetStageStar(0, 1)) + "; the last game answered " +
-                   std::to_string(kit_.lastGame.answered) + ", " + std::to_string(kit_.lastGame.countedRight) + " right";
+                   std::to_string(kit_.lastGame.answered) + ", " +
+                   std::to_string(kit_.lastGame.countedRight) + " right";
         };
         add(std::move(children));
         add(kit_.checkpoint(RoadKit::kChildList));
@@ -380,53 +402,71 @@ private:
         return n;
     }
 
-    MenuSetting* settings() const { return GameMenu::Instance() ? GameMenu::Instance()->menuSetting.get() : nullptr; }
+    MenuSetting* settings() const {
+        return GameMenu::Instance() ? GameMenu::Instance()->menuSetting.get() : nullptr;
+    }
 
     // 7. Back to the world (the back button twice); the settings dialog from the bar, English, cancel.
     void settingsInEnglish() {
-        tap("MenuStage: back from the child list", [] { return true; },
+        tap(
+            "MenuStage: back from the child list", [] { return true; },
             [this]() -> const eng::Object* { return stage()->btnBackObj.get(); });
         tap(
             "MenuStage: back from the parent list",
             [this] { return stage()->state() == MenuStage::STATE_PARENT_STAGE; },
             [this]() -> const eng::Object* { return stage()->btnBackObj.get(); });
-        tap("GameMenu: the settings button on the world", [this] { return worldOperable(); },
+        tap(
+            "GameMenu: the settings button on the world", [this] { return worldOperable(); },
             [] { return GameMenu::Instance()->btnMenuSettingObj.get(); });
         tap(
             "MenuSetting: the dialog open, English chosen",
             [this] { return settings() && settings()->state() == MenuSetting::STATE_SHOWING; },
-            [this]() -> const eng::Object* { return settings()->englishToggle ? &settings()->englishToggle->object() : nullptr; });
+            [this]() -> const eng::Object* {
+                return settings()->englishToggle ? &settings()->englishToggle->object() : nullptr;
+            });
         RoadStep english = kit_.tapWhen(
             "MenuSetting: the dialog in English",
-            [this] { return GameSystem::Sys()->language() == 1 && settings()->state() == MenuSetting::STATE_SHOWING; },
+            [this] {
+                return GameSystem::Sys()->language() == 1 &&
+                       settings()->state() == MenuSetting::STATE_SHOWING;
+            },
             [this]() -> const eng::Object* { return settings()->btnCancelObj.get(); });
         add(withPicture(std::move(english), "the settings dialog in English", [this] {
             const MenuSetting* dialog = settings();
-            return Widgets{dialog->soundTitleLabel.get(), dialog->languageLabel.get(), dialog->leaveLabel.get(),
-                           dialog->cancelLabel.get()};
+            return Widgets{dialog->soundTitleLabel.get(), dialog->languageLabel.get(),
+                           dialog->leaveLabel.get(), dialog->cancelLabel.get()};
         }));
-        add(waitFor("MenuSetting: the dialog closed", [this] { return settings()->state() == MenuSetting::STATE_READY; }));
+        add(waitFor("MenuSetting: the dialog closed",
+                    [this] { return settings()->state() == MenuSetting::STATE_READY; }));
     }
 
-    PopupModeInfo* modePopup() const { return GameMenu::Instance() ? GameMenu::Instance()->popupModeInfo.get() : nullptr; }
+    PopupModeInfo* modePopup() const {
+        return GameMenu::Instance() ? GameMenu::Instance()->popupModeInfo.get() : nullptr;
+    }
     ResultTimeAttack* timePanel() const { return engine().findFirst<ResultTimeAttack>(); }
 
     // 8. A ranked game, time attack: the mode popup in English, Play (the ticket charged), every answer
     // right, the time-attack panel with its ranking rows, and a tap back to the world.
     void timeAttack() {
-        tap("MenuWorld: the time-attack button", [this] { return worldOperable(); },
+        tap(
+            "MenuWorld: the time-attack button", [this] { return worldOperable(); },
             [this]() -> const eng::Object* { return world()->btnTimeObj.get(); });
         RoadStep popup = kit_.tapWhen(
             "PopupModeInfo: the time-attack popup",
-            [this] { return modePopup() && RoadKit::shown(&modePopup()->object()) && !modePopup()->animating(); },
+            [this] {
+                return modePopup() && RoadKit::shown(&modePopup()->object()) && !modePopup()->animating();
+            },
             [this]() -> const eng::Object* { return modePopup()->btnPlayObj.get(); });
         add(withPicture(std::move(popup), "the time-attack popup", [this] {
             const PopupModeInfo* p = modePopup();
-            return Widgets{p->titleLabel.get(), p->playInfoLabel.get(), p->costLabel.get(), widgetOf(p->btnPlayObj)};
+            return Widgets{p->titleLabel.get(), p->playInfoLabel.get(), p->costLabel.get(),
+                           widgetOf(p->btnPlayObj)};
         }));
         add(kit_.checkpoint(RoadKit::kAfterStart));
-        add(kit_.playQuiz("GamePlay: time attack, the first rows answered", {}, [this] { return kit_.lastGame.answered >= 3; }));
-        RoadStep inPlay = waitFor("GamePlay: time attack in play", [this] { return readableRow() != nullptr; });
+        add(kit_.playQuiz("GamePlay: time attack, the first rows answered", {},
+                          [this] { return kit_.lastGame.answered >= 3; }));
+        RoadStep inPlay =
+            waitFor("GamePlay: time attack in play", [this] { return readableRow() != nullptr; });
         add(withPicture(std::move(inPlay), "the time-attack quiz", [this] {
             Widgets out;
             for (const ui::Label* label : readableRow()->labels()) out.push_back(label);
@@ -440,19 +480,23 @@ private:
                     [this] { return kit_.sceneSettled(CONST::SCENE_MENU) && results() && timePanel(); }));
         road_.back().detail = [this] { return kit_.gameReport(); };
         RoadStep panel = skipping("MenuResult: the time-attack panel done", [this] {
-            return timePanel()->state() == ResultRankedPanel::STATE_NONE && results()->state() == MenuResult::STATE_NONE;
+            return timePanel()->state() == ResultRankedPanel::STATE_NONE &&
+                   results()->state() == MenuResult::STATE_NONE;
         });
         add(withPicture(std::move(panel), "the time-attack panel with the ranking", [this] {
             const ResultTimeAttack* p = timePanel();
             Widgets out{results()->clearTitleLabel.get(), p->currentTimeLabel.get()};
-            for (const ResultTimeAttack::RankContent* row : {&p->previousContent, &p->selfContent, &p->nextContent})
+            for (const ResultTimeAttack::RankContent* row :
+                 {&p->previousContent, &p->selfContent, &p->nextContent})
                 if (RoadKit::shown(row->contentObj.get()))
-                    for (const ui::Label* label : {row->rankLabel.get(), row->nameLabel.get(), row->timeLable.get()})
+                    for (const ui::Label* label :
+                         {row->rankLabel.get(), row->nameLabel.get(), row->timeLable.get()})
                         out.push_back(label);
             return out;
         }));
         add(kit_.checkpoint(RoadKit::kTimeAttackRanking));
-        tap("MenuResult: a tap back to the world", [] { return true; },
+        tap(
+            "MenuResult: a tap back to the world", [] { return true; },
             [this]() -> const eng::Object* { return &results()->fullscreenTouch->object(); });
         add(waitFor("MenuWorld: the world after time attack", [this] { return worldOperable(); }));
     }
@@ -465,7 +509,8 @@ private:
         const QuestionItem* best = nullptr;
         for (const QuestionItem* row : engine().findAll<QuestionItem>())
             if (RoadKit::shown(&row->object()) &&
-                (!best || std::fabs(row->transform().position().y - y) < std::fabs(best->transform().position().y - y)))
+                (!best || std::fabs(row->transform().position().y - y) <
+                              std::fabs(best->transform().position().y - y)))
                 best = row;
         return best;
     }

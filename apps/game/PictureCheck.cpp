@@ -52,23 +52,29 @@ eng::Color throughOverlays(const ui::Widget& widget, eng::Color color, eng::Vec2
         for (const ui::Widget* w : root->drawList()) {
             if (w == &widget) after = true;
             const auto* sprite = dynamic_cast<const ui::Sprite*>(w);
-            if (!after || w == &widget || !sprite || sprite->type() == ui::Sprite::Type::Filled || !w->isVisible())
+            if (!after || w == &widget || !sprite || sprite->type() == ui::Sprite::Type::Filled ||
+                !w->isVisible())
                 continue;
-            if (!screenRect(*w, *camera).contains(point) || !eng::UiDrawer::clipFor(*w, *camera).contains(point))
+            if (!screenRect(*w, *camera).contains(point) ||
+                !eng::UiDrawer::clipFor(*w, *camera).contains(point))
                 continue;
             const float a = std::clamp(w->finalAlpha(), 0.0f, 1.0f);
             const eng::Color over = paletteTint(*sprite);
-            color = {color.r * (1 - a) + over.r * a, color.g * (1 - a) + over.g * a, color.b * (1 - a) + over.b * a, 1};
+            color = {color.r * (1 - a) + over.r * a, color.g * (1 - a) + over.g * a,
+                     color.b * (1 - a) + over.b * a, 1};
         }
     }
     return color;
 }
 
-const char* kindName(PictureCheck::Kind kind) { return kind == PictureCheck::Kind::Label ? "label" : "sprite"; }
+const char* kindName(PictureCheck::Kind kind) {
+    return kind == PictureCheck::Kind::Label ? "label" : "sprite";
+}
 
 } // namespace
 
-std::optional<PictureCheck::Area> PictureCheck::areaOf(const ui::Widget& widget, const eng::Letterbox& letterbox) {
+std::optional<PictureCheck::Area> PictureCheck::areaOf(const ui::Widget& widget,
+                                                       const eng::Letterbox& letterbox) {
     const auto* label = dynamic_cast<const ui::Label*>(&widget);
     const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget);
     const ui::UICamera* ui = ui::UICamera::forObject(widget.object());
@@ -135,7 +141,8 @@ std::string PictureCheck::areaProblem(const eng::Screenshot& picture, const Area
     if (area.kind == Kind::Sprite) {
         // At its centre, or, where a caption sits on it, half-way from there to an edge.
         const int cx = (x0 + x1 - 1) / 2, cy = (y0 + y1 - 1) / 2, dx = (x1 - x0) / 4, dy = (y1 - y0) / 4;
-        for (const auto [x, y] : {std::pair{cx, cy}, {cx - dx, cy}, {cx + dx, cy}, {cx, cy - dy}, {cx, cy + dy}})
+        for (const auto [x, y] :
+             {std::pair{cx, cy}, {cx - dx, cy}, {cx + dx, cy}, {cx, cy - dy}, {cx, cy + dy}})
             if (distance(pixel(picture, x, y), area.color) <= kInkTolerance) return "";
         return what + " is not at its centre in its tint";
     }
@@ -175,7 +182,8 @@ eng::Json PictureCheck::toJson(const std::vector<Area>& areas) {
         for (int v : {a.x0, a.y0, a.x1, a.y1}) rect.push_back(v);
         o.set("rect", std::move(rect));
         eng::Json color = eng::Json::array();
-        for (float v : {a.color.r, a.color.g, a.color.b}) color.push_back(static_cast<int32_t>(std::lround(v * 255)));
+        for (float v : {a.color.r, a.color.g, a.color.b})
+            color.push_back(static_cast<int32_t>(std::lround(v * 255)));
         o.set("color", std::move(color));
         list.push_back(std::move(o));
     }
@@ -184,7 +192,8 @@ eng::Json PictureCheck::toJson(const std::vector<Area>& areas) {
     return out;
 }
 
-std::optional<std::vector<PictureCheck::Area>> PictureCheck::fromJson(const eng::Json& json, std::string& error) {
+std::optional<std::vector<PictureCheck::Area>> PictureCheck::fromJson(const eng::Json& json,
+                                                                      std::string& error) {
     const eng::Json* list = json.isObject() ? json.find("widgets") : nullptr;
     if (!list || !list->isArray()) {
         error = "no \"widgets\" list";
@@ -205,8 +214,10 @@ std::optional<std::vector<PictureCheck::Area>> PictureCheck::fromJson(const eng:
         a.name = name->asString();
         a.kind = kind->asString() == "label" ? Kind::Label : Kind::Sprite;
         if (const eng::Json* text = o.find("text")) a.text = text->asString();
-        a.x0 = rect->at(0).asInt(), a.y0 = rect->at(1).asInt(), a.x1 = rect->at(2).asInt(), a.y1 = rect->at(3).asInt();
-        a.color = {color->at(0).asInt() / 255.0f, color->at(1).asInt() / 255.0f, color->at(2).asInt() / 255.0f, 1};
+        a.x0 = rect->at(0).asInt(), a.y0 = rect->at(1).asInt(), a.x1 = rect->at(2).asInt(),
+        a.y1 = rect->at(3).asInt();
+        a.color = {color->at(0).asInt() / 255.0f, color->at(1).asInt() / 255.0f,
+                   color->at(2).asInt() / 255.0f, 1};
         areas.push_back(std::move(a));
     }
     return areas;

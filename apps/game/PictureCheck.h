@@ -2,8 +2,8 @@
 // that define its screen; each becomes an area: its window rectangle (its corners through the camera of
 // its tree, the UI camera or the world's perspective one) and the colour it is drawn in. A picture passes
 // when it is not blank (more than 50 colours), differs from the picture before it, and each area holds its
-// widget: a label's colour as ink among other colours, a sprite's tint of its palette colour at its centre (or,
-// where a caption covers that, half-way from the centre to an edge). The colours are those drawn: a
+// widget: a label's colour as ink among other colours, a sprite's tint of its palette colour at its centre
+// (or, where a caption covers that, half-way from the centre to an edge). The colours are those drawn: a
 // translucent sprite drawn over the widget (a guide's dimming, a popup's mask) is blended in.
 // Areas go to and come from a small JSON file, so that a picture taken in a window is checked later.
 #pragma once
@@ -29,8 +29,8 @@ public:
     struct Area {
         std::string name;
         Kind kind = Kind::Label;
-        std::string text;  // a label's text, as drawn
-        eng::Color color;  // the ink of a label, the tint of a sprite (opaque)
+        std::string text;   // a label's text, as drawn
+        eng::Color color;   // the ink of a label, the tint of a sprite (opaque)
         int x0 = 0, y0 = 0; // window pixels, top-left inclusive ...
         int x1 = 0, y1 = 0; // ... bottom-right exclusive
     };

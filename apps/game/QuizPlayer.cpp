@@ -173,7 +173,8 @@ bool QuizPlayer::advance(Report& report) {
         return !started_ && now - begun_ > options_.gameTimeout && finish(report);
     }
     if (now > deadline_) return finish(report);
-    if (pending_.frame >= 0 || (options_.stopAfter >= 0 && report.answered >= options_.stopAfter)) return false;
+    if (pending_.frame >= 0 || (options_.stopAfter >= 0 && report.answered >= options_.stopAfter))
+        return false;
     if (const std::optional<Cells> cells = focusedRow()) {
         answer(*cells, report);
         lastProgress_ = now;

@@ -49,7 +49,8 @@ public:
     static bool guideWaitsForPress(GuidesInfo::GuidesType type);
 
     // Steps the roads share.
-    RoadStep tapWhen(std::string name, std::function<bool()> until, std::function<const eng::Object*()> target);
+    RoadStep tapWhen(std::string name, std::function<bool()> until,
+                     std::function<const eng::Object*()> target);
     RoadStep pressGuide(GuidesInfo::GuidesType type);
     // Waits until the host's check of the point holds (it may take the header's count-up to settle).
     RoadStep checkpoint(std::string name);

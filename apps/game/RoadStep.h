@@ -30,8 +30,8 @@ struct RoadStep {
     std::optional<Picture> picture;
     // Why the condition does not hold yet, for the failure message; none says nothing more.
     std::function<std::string()> detail;
-    int maxFrames = 60 * 60;  // a minute at 60 Hz
-    double maxSeconds = 30;   // of wall time
+    int maxFrames = 60 * 60; // a minute at 60 Hz
+    double maxSeconds = 30;  // of wall time
 };
 
 } // namespace quiz

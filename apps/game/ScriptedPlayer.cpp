@@ -38,7 +38,8 @@ void ScriptedPlayer::afterFrame() {
     if ((!step.until || step.until()) && (!step.picture || shownInFull(*step.picture))) {
         if (step.picture) {
             const std::string problem = takePicture(*step.picture);
-            if (!problem.empty()) return fail("its picture of " + step.picture->screen + " is wrong: " + problem);
+            if (!problem.empty())
+                return fail("its picture of " + step.picture->screen + " is wrong: " + problem);
         }
         if (step.then) step.then();
         ++next_;
@@ -46,7 +47,8 @@ void ScriptedPlayer::afterFrame() {
         begin();
         return;
     }
-    if (++frames_ > step.maxFrames) return fail("it did not come within " + std::to_string(step.maxFrames) + " frames");
+    if (++frames_ > step.maxFrames)
+        return fail("it did not come within " + std::to_string(step.maxFrames) + " frames");
     if (wallNow() - started_ > step.maxSeconds)
         return fail("it did not come within " + std::to_string(static_cast<int>(step.maxSeconds)) + " s");
     if (step.each) step.each();
@@ -54,7 +56,8 @@ void ScriptedPlayer::afterFrame() {
 
 bool ScriptedPlayer::shownInFull(const RoadStep::Picture& picture) {
     for (const ui::Widget* widget : picture.widgets ? picture.widgets() : std::vector<const ui::Widget*>{})
-        if (widget && (!widget->object().activeInHierarchy() || widget->finalAlpha() < kShownAlpha)) return false;
+        if (widget && (!widget->object().activeInHierarchy() || widget->finalAlpha() < kShownAlpha))
+            return false;
     return true;
 }
 

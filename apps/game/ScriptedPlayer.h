@@ -59,9 +59,9 @@ private:
     PictureTaker pictures_;
     eng::Letterbox letterbox_;
     size_t next_ = 0;
-    int frames_ = 0;          // frames the current step has waited
-    double started_ = -1;     // wall time at the current step's start
-    int settle_ = 0;          // frames still given to the last action
+    int frames_ = 0;      // frames the current step has waited
+    double started_ = -1; // wall time at the current step's start
+    int settle_ = 0;      // frames still given to the last action
     std::string failure_;
 };
 

@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
         }
         config.freshPreferences = true;
         config.softwareRenderer = true;
-        config.afterFrame = [&autoplay](const eng::DesktopApp::Frame& frame) { return autoplay->afterFrame(frame); };
+        config.afterFrame = [&autoplay](const eng::DesktopApp::Frame& frame) {
+            return autoplay->afterFrame(frame);
+        };
     }
     return eng::DesktopApp::run(config);
 }

@@ -9,7 +9,6 @@
 
 #include <fstream>
 #include <iterator>
-
 #include <stb/stb_image_write.h>
 
 namespace eng {

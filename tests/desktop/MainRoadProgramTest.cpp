@@ -10,8 +10,8 @@
 #include "engine/ui/Label.h"
 #include "menus/GameHome.h"
 #include "tests/desktop/ProgramRun.h"
-#include "tests/e2e/GameServerProcess.h"
 #include "tests/desktop/TitleOnScreen.h"
+#include "tests/e2e/GameServerProcess.h"
 #include "tests/support/EngineFixture.h"
 
 #include <filesystem>
@@ -47,10 +47,15 @@ protected:
         if (!dir.empty()) fs::remove_all(dir);
         TitleOnScreen::TearDown();
     }
-    // A fresh data folder each run, the dummy sound driver, the language asked for and nothing to override it.
+    // A fresh data folder each run, the dummy sound driver, the language asked for and nothing to override
+    // it.
     ProgramRun::Environment environment(const std::string& lang, const std::string& data) const {
-        return {{"XDG_DATA_HOME", (dir / data).string()}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"},
-                {"LANG", lang},                           {"LC_ALL", std::nullopt},     {"LC_MESSAGES", std::nullopt}};
+        return {{"XDG_DATA_HOME", (dir / data).string()},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"LANG", lang},
+                {"LC_ALL", std::nullopt},
+                {"LC_MESSAGES", std::nullopt}};
     }
     // The title's prompt and its text of the language, where a headless build of the title lays them out,
     // in the colours they are drawn in.
@@ -58,7 +63,8 @@ protected:
         std::vector<PictureCheck::Area> out;
         if (!openTitle(language)) return out;
         const eng::Letterbox box(720, 1280, kWindowWidth, kWindowHeight);
-        for (const ui::Widget* w : {static_cast<const ui::Widget*>(prompt()), static_cast<const ui::Widget*>(title())})
+        for (const ui::Widget* w :
+             {static_cast<const ui::Widget*>(prompt()), static_cast<const ui::Widget*>(title())})
             if (const auto area = PictureCheck::areaOf(*w, box)) out.push_back(*area);
         return out;
     }
@@ -67,7 +73,8 @@ protected:
         for (int y = std::max(a.y0, 0); y < std::min(a.y1, shot.height); ++y)
             for (int x = std::max(a.x0, 0); x < std::min(a.x1, shot.width); ++x) {
                 const size_t i = (static_cast<size_t>(y) * shot.width + x) * 4;
-                colours.insert(uint32_t(shot.rgba[i]) << 16 | uint32_t(shot.rgba[i + 1]) << 8 | shot.rgba[i + 2]);
+                colours.insert(uint32_t(shot.rgba[i]) << 16 | uint32_t(shot.rgba[i + 1]) << 8 |
+                               shot.rgba[i + 2]);
             }
         return colours;
     }
@@ -84,13 +91,13 @@ TEST_F(MainRoadProgramTest, ReachesTheTitleInEachLanguageWithItsPromptAndTitleTe
     std::vector<eng::Screenshot> shots;
     std::vector<PictureCheck::Area> titles;
     for (const Case& c : {Case{"zh_TW.UTF-8", eng::SystemLanguage::ChineseTraditional},
-                         Case{"en_US.UTF-8", eng::SystemLanguage::English}}) {
+                          Case{"en_US.UTF-8", eng::SystemLanguage::English}}) {
         SCOPED_TRACE(c.lang);
         const fs::path file = dir / (std::string(c.lang) + ".png");
-        const ProgramRun::Result run = ProgramRun::run(
-            {QUIZ_GAME_BINARY, "--server", server->url(), "--screenshot", file.string(), "--frames",
-             std::to_string(kTitleFrames)},
-            environment(c.lang, std::string("data-") + c.lang), true);
+        const ProgramRun::Result run =
+            ProgramRun::run({QUIZ_GAME_BINARY, "--server", server->url(), "--screenshot", file.string(),
+                             "--frames", std::to_string(kTitleFrames)},
+                            environment(c.lang, std::string("data-") + c.lang), true);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const eng::Screenshot shot = eng::Screenshot::readPng(file.string());
         ASSERT_EQ(shot.width, kWindowWidth);
@@ -105,14 +112,15 @@ TEST_F(MainRoadProgramTest, ReachesTheTitleInEachLanguageWithItsPromptAndTitleTe
         titles.push_back(areas[1]);
     }
     ASSERT_EQ(shots.size(), 2u);
-    EXPECT_FALSE(PictureCheck::sameInside(shots[0], shots[1], titles[0])) << "the title reads the same in both languages";
+    EXPECT_FALSE(PictureCheck::sameInside(shots[0], shots[1], titles[0]))
+        << "the title reads the same in both languages";
 }
 
 TEST_F(MainRoadProgramTest, PlaysTheFirstGameRoadInTheWindowWithEveryPictureRight) {
     const fs::path pictures = dir / "road";
-    const ProgramRun::Result run = ProgramRun::run(
-        {QUIZ_GAME_BINARY, "--server", server->url(), "--autoplay", pictures.string(), "--road", "first-game"},
-        environment("en_US.UTF-8", "data"), true, 240);
+    const ProgramRun::Result run = ProgramRun::run({QUIZ_GAME_BINARY, "--server", server->url(), "--autoplay",
+                                                    pictures.string(), "--road", "first-game"},
+                                                   environment("en_US.UTF-8", "data"), true, 240);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // The player's own preferences were left alone: none were written.
     EXPECT_FALSE(fs::exists(dir / "data" / "quiz-game" / "prefs.json"));

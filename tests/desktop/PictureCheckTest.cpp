@@ -2,6 +2,7 @@
 // one checked widget hidden before drawing it fails on that widget alone. A blank picture, or one the
 // same as the picture before, fails as a whole.
 #include "apps/game/PictureCheck.h"
+
 #include "engine/ui/Label.h"
 #include "tests/desktop/TitleOnScreen.h"
 
@@ -71,17 +72,20 @@ TEST(PictureCheckJson, AreasComeBackAsWrittenAndAWrongFileIsRefused) {
         {"Title", PictureCheck::Kind::Label, "算數測驗", {0.2f, 0.4f, 0.6f, 1}, 10, 20, 300, 90},
         {"Back", PictureCheck::Kind::Sprite, "", {1, 0, 0.5f, 1}, 0, 0, 405, 720}};
     std::string error;
-    const auto back = PictureCheck::fromJson(eng::Json::parse(PictureCheck::toJson(areas).dump()).value, error);
+    const auto back =
+        PictureCheck::fromJson(eng::Json::parse(PictureCheck::toJson(areas).dump()).value, error);
     ASSERT_TRUE(back.has_value()) << error;
     ASSERT_EQ(back->size(), 2u);
     for (size_t i = 0; i < areas.size(); ++i) {
         const PictureCheck::Area& a = areas[i];
         const PictureCheck::Area& b = (*back)[i];
-        EXPECT_EQ(std::tie(a.name, a.kind, a.text, a.x0, a.y0, a.x1, a.y1), std::tie(b.name, b.kind, b.text, b.x0, b.y0, b.x1, b.y1));
+        EXPECT_EQ(std::tie(a.name, a.kind, a.text, a.x0, a.y0, a.x1, a.y1),
+                  std::tie(b.name, b.kind, b.text, b.x0, b.y0, b.x1, b.y1));
         EXPECT_NEAR(a.color.g, b.color.g, 1 / 255.0f);
     }
-    for (const char* wrong : {R"([])", R"({"widgets": [{"name": "x", "kind": "mesh", "rect": [0,0,1,1], "color": [0,0,0]}]})",
-                              R"({"widgets": [{"name": "x", "kind": "label", "rect": [0,0,1], "color": [0,0,0]}]})"}) {
+    for (const char* wrong :
+         {R"([])", R"({"widgets": [{"name": "x", "kind": "mesh", "rect": [0,0,1,1], "color": [0,0,0]}]})",
+          R"({"widgets": [{"name": "x", "kind": "label", "rect": [0,0,1], "color": [0,0,0]}]})"}) {
         EXPECT_FALSE(PictureCheck::fromJson(eng::Json::parse(wrong).value, error).has_value()) << wrong;
     }
 }

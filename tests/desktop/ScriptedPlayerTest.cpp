@@ -2,6 +2,7 @@
 // step at a time, and a step that does not come, or whose picture is wrong, fails the road under its
 // name with the last log lines and the text of the popup left open.
 #include "apps/game/ScriptedPlayer.h"
+
 #include "apps/game/ScreenPointer.h"
 #include "core/MenuPopup.h"
 #include "engine/ui/Builder.h"
@@ -39,7 +40,8 @@ protected:
         return step;
     }
     ScriptedPlayer player(std::vector<RoadStep> road, ScriptedPlayer::PictureTaker pictures = {}) {
-        return ScriptedPlayer(e(), std::move(road), std::move(pictures), eng::Letterbox(720, 1280, 720, 1280));
+        return ScriptedPlayer(e(), std::move(road), std::move(pictures),
+                              eng::Letterbox(720, 1280, 720, 1280));
     }
 
     eng::Object* button = nullptr;
@@ -82,18 +84,21 @@ TEST_F(ScriptedPlayerTest, AStepThatDoesNotComeFailsUnderItsNameWithTheLogAndThe
 TEST_F(ScriptedPlayerTest, APictureThatIsWrongFailsItsStepAndTheActionIsNotTaken) {
     std::vector<RoadStep> road;
     RoadStep shot = tapGo("the button pictured", [] { return true; });
-    shot.picture = RoadStep::Picture{"the button screen", [this] {
-                                         return std::vector<const ui::Widget*>{button->getComponent<ui::Widget>()};
-                                     }};
+    shot.picture =
+        RoadStep::Picture{"the button screen", [this] {
+                              return std::vector<const ui::Widget*>{button->getComponent<ui::Widget>()};
+                          }};
     road.push_back(std::move(shot));
     std::vector<PictureCheck::Area> seen;
-    ScriptedPlayer p = player(std::move(road), [&](const std::string&, const std::vector<PictureCheck::Area>& areas) {
-        seen = areas;
-        return std::string("the button is grey");
-    });
+    ScriptedPlayer p =
+        player(std::move(road), [&](const std::string&, const std::vector<PictureCheck::Area>& areas) {
+            seen = areas;
+            return std::string("the button is grey");
+        });
     walk(p);
     ASSERT_TRUE(p.failed());
-    EXPECT_NE(p.failure().find("its picture of the button screen is wrong: the button is grey"), std::string::npos)
+    EXPECT_NE(p.failure().find("its picture of the button screen is wrong: the button is grey"),
+              std::string::npos)
         << p.failure();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].name, "Go");

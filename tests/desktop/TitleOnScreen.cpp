@@ -24,9 +24,10 @@ bool TitleOnScreen::openTitle(eng::SystemLanguage language, bool draw) {
     e().loadScene(CONST::SCENE_HOME);
     e().step(1.0f / 60);
     home = e().findFirst<GameHome>();
-    return home && e().runUntil(
-                       [&] { return home->state() == GameHome::STATE_NONE && prompt()->finalAlpha() >= 0.99f; },
-                       60 * 60);
+    return home &&
+           e().runUntil(
+               [&] { return home->state() == GameHome::STATE_NONE && prompt()->finalAlpha() >= 0.99f; },
+               60 * 60);
 }
 
 const ui::Label* TitleOnScreen::prompt() const { return home->startObj->getComponent<ui::Label>(); }

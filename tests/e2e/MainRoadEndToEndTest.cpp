@@ -42,7 +42,8 @@ eng::Json payloadOf(const eng::Json& entry) {
 std::vector<eng::Json> payloadsOf(const eng::Json& log, const std::string& action) {
     std::vector<eng::Json> out;
     for (const eng::Json& entry : log.items())
-        if (const eng::Json* a = entry.find("action"); a && a->asString() == action) out.push_back(payloadOf(entry));
+        if (const eng::Json* a = entry.find("action"); a && a->asString() == action)
+            out.push_back(payloadOf(entry));
     return out;
 }
 
@@ -65,7 +66,8 @@ void expectTheStageGames(const RoadRun& run, const eng::Json& log, const std::ve
     const std::vector<eng::Json> starts = payloadsOf(log, "game_stage_new");
     const std::vector<eng::Json> ends = payloadsOf(log, "game_stage_end");
     ASSERT_GE(starts.size(), 1u);
-    std::vector<std::string> expected{"stage", std::string(GameRules::StageBoosterKey(CONST::ITEM_BONUS_TIME)),
+    std::vector<std::string> expected{"stage",
+                                      std::string(GameRules::StageBoosterKey(CONST::ITEM_BONUS_TIME)),
                                       std::string(GameRules::StageBoosterKey(CONST::ITEM_COMBO_DOUBLE))};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(keysOf(starts[0]), expected) << starts[0].dump();
@@ -97,7 +99,8 @@ void expectTheSecondGameAndTimeAttack(const eng::Json& log, const std::vector<st
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_EQ(keysOf(starts[1]), std::vector<std::string>{"stage"}) << starts[1].dump();
     EXPECT_EQ(starts[1].find("stage") ? starts[1].find("stage")->asString() : "", "2");
-    const ptrdiff_t secondEnd = indexOf(actions, "game_stage_end", static_cast<size_t>(indexOf(actions, "game_stage_end")) + 1);
+    const ptrdiff_t secondEnd =
+        indexOf(actions, "game_stage_end", static_cast<size_t>(indexOf(actions, "game_stage_end")) + 1);
     EXPECT_GT(indexOf(actions, "game_stage_get_all_record", static_cast<size_t>(secondEnd)), secondEnd)
         << "no stage query before the stage list";
     const ptrdiff_t info = indexOf(actions, "game_time_attack_get_info");
@@ -125,9 +128,11 @@ void expectTheSecondGameAndTimeAttack(const eng::Json& log, const std::vector<st
 void expectTheHubQueries(const std::vector<std::string>& actions, size_t hubLoads) {
     size_t loads = 0;
     size_t from = static_cast<size_t>(std::max<ptrdiff_t>(indexOf(actions, "user_bind"), 0));
-    for (ptrdiff_t at = indexOf(actions, "game_rank_info", from); at >= 0; at = indexOf(actions, "game_rank_info", from)) {
+    for (ptrdiff_t at = indexOf(actions, "game_rank_info", from); at >= 0;
+         at = indexOf(actions, "game_rank_info", from)) {
         SCOPED_TRACE("hub load " + std::to_string(++loads));
-        const std::vector<std::string> before(actions.begin() + static_cast<ptrdiff_t>(from), actions.begin() + at);
+        const std::vector<std::string> before(actions.begin() + static_cast<ptrdiff_t>(from),
+                                              actions.begin() + at);
         for (const char* query : {"mission_info", "achievement_info"})
             EXPECT_GE(indexOf(before, query), 0) << query;
         from = static_cast<size_t>(at) + 1;
@@ -188,10 +193,10 @@ bool walkAndCheck(RoadRun& run, const std::string& road) {
     }
     expectTheStageGames(run, log, actions);
     if (main) {
-        EXPECT_EQ(run.checked(), (std::vector<std::string>{RoadKit::kAfterStart, RoadKit::kAfterReward,
-                                                           RoadKit::kAfterStart, RoadKit::kAfterReward,
-                                                           RoadKit::kChildList, RoadKit::kAfterStart,
-                                                           RoadKit::kTimeAttackRanking}));
+        EXPECT_EQ(run.checked(),
+                  (std::vector<std::string>{RoadKit::kAfterStart, RoadKit::kAfterReward, RoadKit::kAfterStart,
+                                            RoadKit::kAfterReward, RoadKit::kChildList, RoadKit::kAfterStart,
+                                            RoadKit::kTimeAttackRanking}));
     } else {
         EXPECT_EQ(run.checked(), (std::vector<std::string>{RoadKit::kAfterStart, RoadKit::kAfterReward}));
     }
@@ -212,7 +217,8 @@ void expectTheLanguages(const RoadRun& chinese, const RoadRun& english) {
     const eng::Json* sheet = table.find(CONST::SHEET_TEXT);
     ASSERT_NE(sheet, nullptr);
     auto withBreaks = [](std::string t) {
-        for (size_t at = t.find("\\n"); at != std::string::npos; at = t.find("\\n", at + 1)) t.replace(at, 2, "\n");
+        for (size_t at = t.find("\\n"); at != std::string::npos; at = t.find("\\n", at + 1))
+            t.replace(at, 2, "\n");
         return t;
     };
     size_t compared = 0;
@@ -231,7 +237,8 @@ void expectTheLanguages(const RoadRun& chinese, const RoadRun& english) {
                 SCOPED_TRACE(zh.screen + ": " + z.name + " [" + key + "]");
                 EXPECT_EQ(e.text, withBreaks(enText->asString()));
                 if (e.text != z.text) {
-                    EXPECT_FALSE(PictureCheck::sameInside(zh.picture, en.picture, z)) << "the two languages look alike there";
+                    EXPECT_FALSE(PictureCheck::sameInside(zh.picture, en.picture, z))
+                        << "the two languages look alike there";
                     ++compared;
                 }
                 break;

@@ -42,14 +42,17 @@ namespace {
 int digitsOf(const std::string& text) {
     std::string digits;
     for (char c : text)
-        if (c >= '0' && c <= '9') digits += c;
-        else if (c != ',') break;
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (c != ',')
+            break;
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
 std::string mismatch(const char* what, long long shown, long long server) {
-    return shown == server ? "" : std::string(what) + " " + std::to_string(shown) + " against the server's " +
-                                      std::to_string(server) + "; ";
+    return shown == server ? ""
+                           : std::string(what) + " " + std::to_string(shown) + " against the server's " +
+                                 std::to_string(server) + "; ";
 }
 
 } // namespace
@@ -95,7 +98,8 @@ std::string RoadRun::childListProblems() {
         int stars = 0;
         for (const eng::Ref<eng::Object>* star : {&row.starObj01, &row.starObj02, &row.starObj03})
             stars += (*star)->activeInHierarchy();
-        const bool cleared = row.clearMarkObj->activeInHierarchy(), isNew = row.newMarkObj->activeInHierarchy();
+        const bool cleared = row.clearMarkObj->activeInHierarchy(),
+                   isNew = row.newMarkObj->activeInHierarchy();
         const std::string name = "stage " + std::to_string(j + 1);
         if (j < 2 && (!cleared || isNew)) problems += name + " not shown cleared; ";
         if (j < 2 && (stars != s.GetStageStar(0, j) || stars < 1))
@@ -134,7 +138,8 @@ void RoadRun::watchGames(const eng::Engine& engine) {
 bool RoadRun::walk() {
     const Roads::Builder* builder = Roads::find(road_);
     if (!builder || server_->url().empty()) {
-        failure_ = builder ? "the local game server did not start: " + server_->errorOutput() : "no road " + road_;
+        failure_ =
+            builder ? "the local game server did not start: " + server_->errorOutput() : "no road " + road_;
         return false;
     }
     const auto begun = std::chrono::steady_clock::now();
