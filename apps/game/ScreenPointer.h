@@ -6,7 +6,6 @@
 
 #include "engine/core/Engine.h"
 
-#include <optional>
 
 namespace quiz {
 
@@ -14,11 +13,7 @@ class ScreenPointer {
 public:
     explicit ScreenPointer(eng::Engine& engine) : engine_(engine) {}
 
-    // The screen point of the object's collider centre (else its widget's centre, else its position);
-    // none when no UI camera sees it.
-    static std::optional<eng::Vec2> pointOf(const eng::Object& target);
-
-    // False (and logged) when the object cannot be seen.
+    // At the object's screen point (ui::UICamera::screenPointOf); false (and logged) when no camera sees it.
     bool tap(const eng::Object& target);
     void tap(eng::Vec2 screen);
     void pressEscape() { engine_.input().pressEscape(); }
