@@ -15,6 +15,7 @@ class Object;
 class Transform;
 class Engine;
 class FieldVisitor;
+class Collider;
 
 class Component : public Entity {
 public:
@@ -36,6 +37,8 @@ public:
     // Enabled, awake and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
+    // Rises with each component the engine takes in: orders components as they were made.
+    uint64_t creationOrder() const { return creationOrder_; }
 
     // Calls a method of this component by name after a delay in scaled seconds.
     void invoke(std::string_view method, float delay);
@@ -54,12 +57,18 @@ protected:
     virtual void fixedUpdate() {}
     virtual void onDestroy() {}
     virtual void onApplicationFocus(bool) {}
+    // Trigger contacts of a collider on this object with another (ContactPass, at the end of a fixed step).
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
 
 private:
     friend class Engine;
     friend class Object;
+    friend class ContactPass;
 
     Object* object_ = nullptr;
+    uint64_t creationOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -2,7 +2,10 @@
 // this order:
 //   1. input snapshot
 //   2. completed web transfers, messages from outside (the plug-in) and focus changes
-//   3. fixed steps (50 Hz on the scaled clock)
+//   3. fixed steps (50 Hz on the scaled clock), each in this order:
+//        a. fixed-update hooks, in creation order
+//        b. rigid bodies (engine/physics)
+//        c. the contact pass: trigger enter / stay / exit, on the positions after the bodies moved
 //   4. start hooks (components awake but not yet started)
 //   5. updates, in creation order
 //   6. routines and due delayed calls
@@ -231,6 +234,7 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> behaviours_;
+    uint64_t componentsMade_ = 0;
     std::vector<std::unique_ptr<Asset>> assets_;
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
@@ -245,6 +249,7 @@ private:
     std::optional<std::string> pendingScene_;
     std::string sceneName_;
     std::function<void()> drawHook_;
+    std::function<void(float)> fixedStepPass_; // the physics step (EngineInternal::setFixedStepPass)
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     bool recordUnhandled_ = false;
     std::vector<UnhandledMessage> unhandled_;

@@ -133,6 +133,7 @@ void Engine::fixedPhase() {
             Component* c = behaviours_[i];
             if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->fixedUpdate();
         }
+        if (fixedStepPass_) fixedStepPass_(fixed);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace eng {
@@ -16,9 +18,21 @@ bool Collider::raycast(const Ray& ray, float maxDistance, Hit* hit) const {
     return true;
 }
 
+const std::vector<Collider*>& Collider::active(Engine& engine) {
+    return ActiveList<Collider>::of(engine).items();
+}
+
+void Collider::onEnable() { ActiveList<Collider>::of(engine()).add(this); }
+
+void Collider::onDisable() { ActiveList<Collider>::of(engine()).remove(this); }
+
 void Collider::visitFields(FieldVisitor& v) {
     Super::visitFields(v);
     v("isTrigger", isTrigger);
 }
+
+bool Collider::takesPart() const { return isActiveAndEnabled() && !object().underUiRoot(); }
+
+void Collider::awake() { Physics::of(engine()); }
 
 } // namespace eng

@@ -4,15 +4,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PrefStore.h"
-#include "engine/ui/Builder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ClickListener.h"
 #include "engine/ui/Label.h"
 #include "gameplay/GuidesInfo.h"
 #include "gameplay/results/ResultStage.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuSetting.h"
-#include "scenes/GameMenuPart.h"
+#include "menus/MenuWorld.h"
 #include "tests/gameplay/ResultFixture.h"
 
 namespace quiz::test {
@@ -149,22 +146,19 @@ TEST_F(MenuResultTest, ARankedGameGoesBackToTheWorldAndStartsTheButtonsGuide) {
     EXPECT_EQ(count(Networking::ACTION_STAGE_RECORD), 0u);
 }
 
-// The world screen's mode buttons lie under the results: a stand-in stage button there, at the results'
-// centre, would send the stage query when clicked.
+// The world stays active under the results: a tap on the results over the world's stage button must
+// not launch stage mode (its stage query) as well.
 TEST_F(MenuResultTest, ATapOnTheResultsNeverReachesAWorldButtonBeneath) {
     openFailed(GameMenu::MODE_SURVIVAL);
     ASSERT_TRUE(runUntilOperable());
-    ui::Button* worldButton = ui::Builder::button(&hub->object(), "WorldStageButton", "menu_button", {0, 0},
-                                                  {240, 120}, GameMenuPart::SUB_MENU_DEPTH - 50);
-    ui::ClickListener::get(worldButton->object()).setOnClick([this](eng::Object*) {
-        hub->onReceiveMenuWorldClick(GameMenu::MODE_STAGE);
-    });
+    ASSERT_NE(hub->menuWorld.get(), nullptr);
+    const eng::Object& stageButton = *hub->menuWorld->btnStageObj;
     sys().stageQueried(false);
-    UiPointer(e()).tap(worldButton->object());
+    UiPointer(e()).tap(stageButton);
     ASSERT_TRUE(e().runUntil([&] { return top() == "hub"; }, 120)) << "the tap went to the results";
     EXPECT_EQ(count(Networking::ACTION_STAGE_RECORD), 0u);
 
-    UiPointer(e()).tap(worldButton->object());
+    UiPointer(e()).tap(stageButton);
     EXPECT_TRUE(e().runUntil([&] { return count(Networking::ACTION_STAGE_RECORD) == 1; }, 60))
         << "with the results gone the same point is the button's";
 }

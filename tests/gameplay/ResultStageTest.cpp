@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, ResultStageNewStageTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Stars {
-    int stars;
+    int stars;     // as the answer gives them; more than three show three
     float titleAt; // seconds after the total score
 };
 
@@ -209,7 +209,8 @@ TEST_P(ResultStageStarsTest, TheStarsComeInTurnAndTheTitleFollowsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, ResultStageStarsTest,
-                         ::testing::Values(Stars{0, 0}, Stars{1, 0.5f}, Stars{2, 0.9f}, Stars{3, 1.3f}),
+                         ::testing::Values(Stars{0, 0}, Stars{1, 0.5f}, Stars{2, 0.9f}, Stars{3, 1.3f},
+                                           Stars{7, 1.3f}),
                          [](const auto& info) { return std::to_string(info.param.stars) + "Stars"; });
 
 TEST_F(ResultStageTest, ASkipInEachPhaseGivesItsFinalValues) {

@@ -8,6 +8,7 @@
 #include "gameplay/GuidesInfo.h"
 #include "scenes/GameMenuScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/UiPointer.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -69,6 +70,22 @@ TestSubMenu* GameMenuFixture::slotMenu(GameMenu& h, const char* slotName) {
     eng::Object* slot = h.object().find(slotName);
     EXPECT_NE(slot, nullptr) << slotName;
     return slot ? TestSubMenu::build(*slot, std::string(slotName) + "Test", journal) : nullptr;
+}
+
+void GameMenuFixture::send(SubMenuInput input, const eng::Object& backButton, const eng::Object& anotherBarButton,
+                           const eng::Object& ownBarButton) {
+    switch (input) {
+    case SubMenuInput::BackButton:
+        return UiPointer(e()).tap(backButton);
+    case SubMenuInput::BackKey:
+        return backKey();
+    case SubMenuInput::Home:
+        return UiPointer(e()).tap(*hub->btnMenuHomeObj);
+    case SubMenuInput::Another:
+        return UiPointer(e()).tap(anotherBarButton);
+    case SubMenuInput::OwnBarButton:
+        return UiPointer(e()).tap(ownBarButton);
+    }
 }
 
 std::string GameMenuFixture::top() const {

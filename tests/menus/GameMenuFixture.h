@@ -39,6 +39,11 @@ protected:
     }
     // The hub's top level: the object name of the sub menu on top, or "hub" when none is (the world).
     std::string top() const;
+    // The inputs every sub menu answers: its Back button, the back key, the bar's home button, the
+    // bar's button of another menu and the bar's button of the menu itself.
+    enum class SubMenuInput { BackButton, BackKey, Home, Another, OwnBarButton };
+    void send(SubMenuInput input, const eng::Object& backButton, const eng::Object& anotherBarButton,
+              const eng::Object& ownBarButton);
 
     std::filesystem::path dir;
     std::unique_ptr<eng::Engine> engine;
