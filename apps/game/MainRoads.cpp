@@ -494,6 +494,7 @@ private:
                         out.push_back(label);
             return out;
         }));
+        add(kit_.checkpoint(RoadKit::kAfterReward));
         add(kit_.checkpoint(RoadKit::kTimeAttackRanking));
         tap(
             "MenuResult: a tap back to the world", [] { return true; },
