@@ -8,6 +8,7 @@
 #include "engine/msg/Routine.h"
 
 #include <string_view>
+#include <type_traits>
 
 namespace eng {
 
@@ -36,6 +37,8 @@ public:
     // Enabled, awake and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
+    // Rises with each component the engine takes in: orders components as they were made.
+    uint64_t creationOrder() const { return creationOrder_; }
 
     // Calls a method of this component by name after a delay in scaled seconds.
     void invoke(std::string_view method, float delay);
@@ -60,6 +63,7 @@ private:
     friend class Object;
 
     Object* object_ = nullptr;
+    uint64_t creationOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -67,5 +71,25 @@ private:
     bool enabledHookRan_ = false; // onEnable ran and onDisable has not
     bool finished_ = false;       // its last hooks ran; it is freed at the end of the destroy pass
 };
+
+namespace detail {
+// A class that declares its own class table (ENG_COMPONENT): its instances are told apart by the table.
+template <class T>
+concept OwnClassInfo = std::is_base_of_v<Component, T> && requires { &T::classInfo; } &&
+                       std::is_same_v<decltype(&T::classInfo), const ClassInfo& (T::*)() const>;
+} // namespace detail
+
+// The component as a T, or null: by the class table when T declares one (no string comparisons, no
+// walk), otherwise (interfaces, classes without a table of their own) by dynamic_cast.
+template <class T>
+T* componentAs(Component* c) {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<Plain, Component>)
+        return c;
+    else if constexpr (detail::OwnClassInfo<Plain>)
+        return c->classInfo().isA(Plain::staticClassInfo()) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 } // namespace eng

@@ -122,6 +122,7 @@ Object* Engine::createObject(std::string name, Object* parent) {
 
 void Engine::registerComponent(Component* c) {
     adopt(c);
+    c->creationOrder_ = ++componentsMade_;
     behaviours_.push_back(c);
     if (c->object().destroyed_) {
         c->destroyed_ = true; // added by a hook of a dying object: goes with it, never wakes

@@ -230,6 +230,7 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> behaviours_;
+    uint64_t componentsMade_ = 0;
     std::vector<std::unique_ptr<Asset>> assets_;
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
@@ -254,7 +255,7 @@ template <class T, class F>
 void Engine::eachOf(bool activeOnly, F f) const {
     for (Component* c : behaviours_) {
         if (c->destroyed() || (activeOnly && !(c->enabled() && c->object().activeInHierarchy()))) continue;
-        if (auto* t = dynamic_cast<T*>(c))
+        if (auto* t = componentAs<T>(c))
             if (f(t)) return;
     }
 }

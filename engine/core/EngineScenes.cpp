@@ -37,6 +37,7 @@ Object* Engine::instantiate(std::string_view path, Object* parent) {
 Object* Engine::copyTree(Object* src, Object* parent, std::vector<std::pair<EntityId, Entity*>>& remap) {
     Object* dst = createObject(src->name_, nullptr);
     dst->activeSelf_ = src->activeSelf_;
+    dst->updateActiveInHierarchy();
     dst->layer_ = src->layer_;
     dst->transform_.copyLocal(src->transform_);
     if (parent) dst->setParent(parent);

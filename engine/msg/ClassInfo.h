@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/msg/Arg.h"
 
@@ -31,12 +32,14 @@ public:
         const char* paramKind = "none";
     };
 
-    ClassInfo(std::string name, const ClassInfo* parent, std::unique_ptr<Component> (*create)())
-        : name_(std::move(name)), parent_(parent), create_(create) {}
+    ClassInfo(std::string name, const ClassInfo* parent, std::unique_ptr<Component> (*create)());
 
     const std::string& name() const { return name_; }
     const ClassInfo* parent() const { return parent_; }
-    bool isA(const ClassInfo& other) const;
+    // This class or one of its bases: a comparison or two, as each class keeps its bases by depth.
+    bool isA(const ClassInfo& other) const {
+        return &other == this || (other.bases_.size() < bases_.size() && bases_[other.bases_.size()] == &other);
+    }
     std::unique_ptr<Component> create() const;
 
     // The handler for a name, searching the base classes too; null when none.
@@ -83,6 +86,7 @@ private:
     std::string name_;
     const ClassInfo* parent_;
     std::unique_ptr<Component> (*create_)();
+    std::vector<const ClassInfo*> bases_; // the root class first, the parent last
     std::unordered_map<std::string, Method, Hash, std::equal_to<>> methods_;
 };
 

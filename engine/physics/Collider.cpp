@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/Object.h"
 #include "engine/scene/FieldVisitor.h"
 
@@ -15,6 +16,12 @@ bool Collider::raycast(const Ray& ray, float maxDistance, Hit* hit) const {
     if (hit) *hit = found;
     return true;
 }
+
+const std::vector<Collider*>& Collider::active(Engine& engine) { return ActiveList<Collider>::of(engine).items(); }
+
+void Collider::onEnable() { ActiveList<Collider>::of(engine()).add(this); }
+
+void Collider::onDisable() { ActiveList<Collider>::of(engine()).remove(this); }
 
 void Collider::visitFields(FieldVisitor& v) {
     Super::visitFields(v);

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ActiveList.h"
 #include "engine/scene/FieldVisitor.h"
 
 #include <cmath>
@@ -21,12 +21,21 @@ Axes axesOf(const Transform& t) {
 } // namespace
 
 Camera* Camera::main() {
-    for (Camera* c : Engine::current().findAllActive<Camera>())
-        if (c->isMain) return c;
+    for (Camera* c : ActiveList<Camera>::of(Engine::current()).items())
+        if (c->isMain && !c->destroyed()) return c;
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() { return Engine::current().findAllActive<Camera>(); }
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : ActiveList<Camera>::of(Engine::current()).items())
+        if (!c->destroyed()) out.push_back(c);
+    return out;
+}
+
+void Camera::onEnable() { ActiveList<Camera>::of(engine()).add(this); }
+
+void Camera::onDisable() { ActiveList<Camera>::of(engine()).remove(this); }
 
 Rect Camera::pixelRect() const {
     const Platform& p = engine().platform();

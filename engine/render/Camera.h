@@ -19,7 +19,8 @@ public:
 
     // The first enabled camera flagged main, in creation order; null when there is none.
     static Camera* main();
-    // Every enabled camera on an active object, in creation order.
+    // Every enabled camera on an active object, in creation order. Both read the engine's list of
+    // cameras (ActiveList), kept from the enable and disable hooks: a camera counts from its wake.
     static std::vector<Camera*> allCameras();
 
     bool orthographic = false;
@@ -51,6 +52,10 @@ public:
     Ray viewportPointToRay(Vec3 viewport) const;
 
     void visitFields(FieldVisitor& v) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     // Half the view's height and width at a depth.
