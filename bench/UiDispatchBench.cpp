@@ -33,7 +33,7 @@ void BM_TapOverTwoHundredWidgets(benchmark::State& state) {
         engine.step(1.0f / 60);
     }
     if (clicks != static_cast<int>(state.iterations())) state.SkipWithError("a tap did not click");
-    quiz::bench::timeBudget(state, "ns per tap over 200 widgets", 250'000);
+    quiz::bench::timeBudget(state, "ns per tap over 200 widgets", 20'000);
 }
 BENCHMARK(BM_TapOverTwoHundredWidgets);
 

@@ -64,6 +64,7 @@ private:
 
     Object* object_ = nullptr;
     uint64_t creationOrder_ = 0;
+    unsigned hooks_ = ClassInfo::kAllHooks; // the per-frame hooks worth calling (ClassInfo::hooks)
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -75,8 +76,9 @@ private:
 namespace detail {
 // A class that declares its own class table (ENG_COMPONENT): its instances are told apart by the table.
 template <class T>
-concept OwnClassInfo = std::is_base_of_v<Component, T> && requires { &T::classInfo; } &&
-                       std::is_same_v<decltype(&T::classInfo), const ClassInfo& (T::*)() const>;
+concept OwnClassInfo = std::is_base_of_v<Component, T> && requires {
+    &T::classInfo;
+} && std::is_same_v<decltype(&T::classInfo), const ClassInfo& (T::*)() const>;
 } // namespace detail
 
 // The component as a T, or null: by the class table when T declares one (no string comparisons, no

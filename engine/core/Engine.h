@@ -197,7 +197,12 @@ private:
     void disableSubtree(Object* o);
     void deliverOutside();
     void fixedPhase();
-    void startPhase(size_t existing);
+    // Components made up to `madeBefore` (creation order) that have not started get their start hook.
+    void startPhase(uint64_t madeBefore);
+    // Active and enabled (Component::isActiveAndEnabled), read in place on the frame's paths.
+    static bool running(const Component* c) {
+        return c->enabled_ && c->awoken_ && !c->destroyed_ && c->object_->activeInHierarchy_;
+    }
     void updatePhase(bool late);
     void routinePhase();
     void destroyPhase();
@@ -230,6 +235,7 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> behaviours_;
+    std::vector<Component*> unstarted_; // the live components not started yet, in creation order
     uint64_t componentsMade_ = 0;
     std::vector<std::unique_ptr<Asset>> assets_;
     std::vector<Object*> pendingDestroy_;

@@ -2,9 +2,8 @@
 
 #include "engine/core/Object.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace eng {
 

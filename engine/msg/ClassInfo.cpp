@@ -22,6 +22,8 @@ const ClassInfo::Method* ClassInfo::find(std::string_view method) const {
     return nullptr;
 }
 
-void ClassInfo::add(std::string_view name, Method m) { methods_.insert_or_assign(std::string(name), std::move(m)); }
+void ClassInfo::add(std::string_view name, Method m) {
+    methods_.insert_or_assign(std::string(name), std::move(m));
+}
 
 } // namespace eng

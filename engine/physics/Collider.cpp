@@ -17,7 +17,9 @@ bool Collider::raycast(const Ray& ray, float maxDistance, Hit* hit) const {
     return true;
 }
 
-const std::vector<Collider*>& Collider::active(Engine& engine) { return ActiveList<Collider>::of(engine).items(); }
+const std::vector<Collider*>& Collider::active(Engine& engine) {
+    return ActiveList<Collider>::of(engine).items();
+}
 
 void Collider::onEnable() { ActiveList<Collider>::of(engine()).add(this); }
 
