@@ -24,6 +24,8 @@ public:
 
     static const ClassInfo& staticClassInfo();
     virtual const ClassInfo& classInfo() const { return staticClassInfo(); }
+    // classInfo() without the virtual call, once the engine has taken the component in.
+    const ClassInfo& table() const { return info_ ? *info_ : classInfo(); }
     static void bindMethods(ClassInfo&) {}
     // The fields a scene or template sets; Instantiate copies exactly these.
     virtual void visitFields(FieldVisitor&) {}
@@ -64,6 +66,7 @@ private:
 
     Object* object_ = nullptr;
     uint64_t creationOrder_ = 0;
+    const ClassInfo* info_ = nullptr;
     unsigned hooks_ = ClassInfo::kAllHooks; // the per-frame hooks worth calling (ClassInfo::hooks)
     bool enabled_ = true;
     bool awoken_ = false;
@@ -89,7 +92,7 @@ T* componentAs(Component* c) {
     if constexpr (std::is_same_v<Plain, Component>)
         return c;
     else if constexpr (detail::OwnClassInfo<Plain>)
-        return c->classInfo().isA(Plain::staticClassInfo()) ? static_cast<T*>(c) : nullptr;
+        return c->table().isA(Plain::staticClassInfo()) ? static_cast<T*>(c) : nullptr;
     else
         return dynamic_cast<T*>(c);
 }

@@ -126,6 +126,7 @@ void Engine::registerComponent(Component* c) {
     adopt(c);
     c->creationOrder_ = ++componentsMade_;
     const ClassInfo& info = c->classInfo();
+    c->info_ = &info;
     if (info.type() && *info.type() == typeid(*c)) c->hooks_ = info.hooks();
     behaviours_.push_back(c);
     unstarted_.push_back(c);
