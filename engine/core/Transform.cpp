@@ -60,6 +60,7 @@ const Transform::World& Transform::world() const {
     }
     stale_ = false;
     inverseStale_ = true;
+    ++world_.version;
     return world_;
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace eng {
@@ -51,6 +52,9 @@ public:
     Vec3 lossyScale() const;
 
     Mat4 localToWorld() const;
+    // Moves on each time the world values are recomputed (after a change here or up the tree): what
+    // a component derives from them (a camera's axes, a body's box) stays valid while it reads the same.
+    uint64_t worldVersion() const { return world().version; }
     Mat4 worldToLocal() const;
     // The world matrix squashes some axis to nothing (a zero scale): it has no usable inverse.
     bool isFlat() const;
@@ -94,6 +98,7 @@ private:
         bool flat = false;
         Quat rotation{1, 0, 0, 0};
         Vec3 lossyScale{1, 1, 1};
+        uint64_t version = 0;
     };
     void localChanged() {
         localStale_ = true;

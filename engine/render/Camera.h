@@ -58,10 +58,17 @@ protected:
     void onDisable() override;
 
 private:
+    struct Axes {
+        Vec3 position, right, up, forward;
+    };
+    // The object's world position and axes, kept while its world values are unchanged.
+    const Axes& axes() const;
     // Half the view's height and width at a depth.
     Vec2 halfExtent(float depth) const;
 
     float aspectOverride_ = 0;
+    mutable Axes axes_{};
+    mutable uint64_t axesVersion_ = 0; // the transform's world version they were taken at; 0: none
 };
 
 } // namespace eng
