@@ -14,6 +14,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/json/Json.h"
+#include "engine/render/ParticleSystem.h"
 #include "toolkit/GTouch.h"
 
 #include <array>
@@ -240,6 +241,19 @@ public:
     bool usingItemFeverPro = false;
     bool usingItemDiffHalf = false;
 
+    // ---- frame clocks, touch effect, local notifications and back key (GameSystemClocks.cpp) ----
+    static constexpr int NOTIFY_ID_HEART = 100;   // hearts full
+    static constexpr int NOTIFY_ID_PRESENT = 200; // gift box ready
+    static constexpr int NOTIFY_ID_SYLA = 300;    // heroine's reward ready
+
+    // The full-screen touch area "TouchDetector", seen through the scene's first UI camera when it has one.
+    GTouch* touch();
+    // A touch-effect particle system that is not playing; a new one under the first UI root when none is.
+    eng::ParticleSystem* getTouchParticle();
+    // True in the frame in which the back key went down: Escape on Android and on the desktop, the
+    // right mouse button in the editor.
+    static bool AndroidBackKey();
+
 private:
     void init();
     void loadTable();
@@ -264,4 +278,19 @@ private:
     float activeTimeCount = 0;
     float effectTimeCount = 0;
     eng::Vec3 touchPositionStamp{0};
+
+    // ---- frame clocks, touch effect, local notifications (GameSystemClocks.cpp) ----
+protected:
+    void update() override;
+    void onApplicationFocus(bool focus) override;
+
+private:
+    void touchEffect();
+    void recoverHearts();
+    // Counts a cool-down down on real time; the hub's header is refreshed once when it reaches 0.
+    void countDown(float& seconds) const;
+    void scheduleNotifications() const;
+    int heartInterval() const;
+
+    std::vector<eng::Ref<eng::ParticleSystem>> effectParticleList;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/crypto/Md5.h"
 
+#include <openssl/crypto.h>
+
 std::string RequestSignature::signedString(const Fields& fields, std::string_view hashKey) {
     // std::map iterates in byte order of its keys, which is the order the server expects.
     std::string text;
@@ -24,6 +26,9 @@ bool RequestSignature::verify(const Fields& fields, std::string_view hashKey) {
     auto it = fields.find(std::string(HASH_FIELD));
     if (it == fields.end()) return false;
     std::string expected = sign(fields, hashKey);
-    // An empty digest means MD5 is unavailable; nothing can be verified then.
-    return !expected.empty() && it->second == expected;
+    // An empty digest means MD5 is unavailable; nothing can be verified then. The compare takes the
+    // same time wherever the digests differ, so that a forger cannot find the digest byte by byte.
+    const std::string& given = it->second;
+    return !expected.empty() && given.size() == expected.size() &&
+           CRYPTO_memcmp(given.data(), expected.data(), expected.size()) == 0;
 }

@@ -66,26 +66,32 @@ std::optional<int> ValueConverter::toInt(const eng::Json* value) {
     return out ? out : refuse<int>("int", *value);
 }
 
-std::optional<int64_t> ValueConverter::toLong(const eng::Json* value) {
+std::optional<int64_t> ValueConverter::readLong(const eng::Json* value) {
     if (missing(value)) return 0;
-    std::optional<int64_t> out;
-    if (value->isString())
-        out = parse<int64_t>(value->asString());
-    else if (value->isInt() || value->isLong())
-        out = value->asLong();
-    else if (isFloating(*value))
-        out = truncated<int64_t>(value->asDouble());
+    if (value->isString()) return parse<int64_t>(value->asString());
+    if (value->isInt() || value->isLong()) return value->asLong();
+    if (isFloating(*value)) return truncated<int64_t>(value->asDouble());
+    return std::nullopt;
+}
+
+std::optional<int64_t> ValueConverter::toLong(const eng::Json* value) {
+    auto out = readLong(value);
     return out ? out : refuse<int64_t>("long", *value);
 }
 
-std::optional<float> ValueConverter::toFloat(const eng::Json* value) {
+std::optional<float> ValueConverter::readFloat(const eng::Json* value) {
     if (missing(value)) return 0.0f;
     std::optional<float> out;
     if (value->isString())
         out = parse<float>(value->asString());
-    else if (value->isInt() || isFloating(*value))
+    else if (value->isInt() || value->isLong() || isFloating(*value))
         out = value->asFloat();
     if (out && !std::isfinite(*out)) out.reset();
+    return out;
+}
+
+std::optional<float> ValueConverter::toFloat(const eng::Json* value) {
+    auto out = readFloat(value);
     return out ? out : refuse<float>("float", *value);
 }
 
@@ -96,14 +102,19 @@ std::optional<bool> ValueConverter::toBool(const eng::Json* value) {
     return refuse<bool>("bool", *value);
 }
 
-std::optional<std::string> ValueConverter::toString(const eng::Json* value) {
+std::optional<std::string> ValueConverter::readString(const eng::Json* value) {
     if (missing(value)) return std::string();
     if (value->isString()) return value->asString();
-    if (value->isInt()) return std::to_string(value->asInt());
+    if (value->isInt() || value->isLong()) return std::to_string(value->asLong());
     if (isFloating(*value)) {
         char buffer[32];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, value->asFloat()).ptr;
         return std::string(buffer, end);
     }
-    return refuse<std::string>("string", *value);
+    return std::nullopt;
+}
+
+std::optional<std::string> ValueConverter::toString(const eng::Json* value) {
+    auto out = readString(value);
+    return out ? out : refuse<std::string>("string", *value);
 }

@@ -19,6 +19,12 @@ public:
     // Numbers become decimal text.
     static std::optional<std::string> toString(const eng::Json* value);
 
+    // The same readings without the log line (nothing for a value of another type or a text that does
+    // not parse), for callers that write their own.
+    static std::optional<int64_t> readLong(const eng::Json* value);
+    static std::optional<float> readFloat(const eng::Json* value);
+    static std::optional<std::string> readString(const eng::Json* value);
+
     // A value as it reads in a log line: a string without quotes, anything else as JSON.
     static std::string describe(const eng::Json& value);
 };

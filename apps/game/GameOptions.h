@@ -10,7 +10,7 @@ namespace quiz {
 
 class GameOptions {
 public:
-    static constexpr const char* kDefaultScene = "ToolkitDemo";
+    static constexpr const char* kDefaultScene = "GameInitial"; // the game's first scene
     // Frames run before a screenshot when --frames is not given: one second at 60 Hz.
     static constexpr int kDefaultScreenshotFrames = 60;
     static constexpr int kMaxFrames = 1000000;

@@ -140,11 +140,16 @@ Account AccountStore::create(const Account& start, std::string_view deviceId) {
 }
 
 void AccountStore::save(const Account& a) {
-    Database::Statement st(db_,
-                           "UPDATE accounts SET name=?, network_id=?, level=?, exp=?, coin=?, diamond=?, "
-                           "heart=?, heart_at=?, has_ad=?, unread_mail=?, magic_tree_base=?, "
-                           "magic_tree_level=?, magic_tree_exp=?, display_avatar_type=?, discount=? "
-                           "WHERE uid=?");
+    // A row that already holds these values is not written, so that a request that changes nothing
+    // writes nothing and costs no disk sync.
+    Database::Statement st(
+        db_, "UPDATE accounts SET name=?1, network_id=?2, level=?3, exp=?4, coin=?5, diamond=?6, "
+             "heart=?7, heart_at=?8, has_ad=?9, unread_mail=?10, magic_tree_base=?11, "
+             "magic_tree_level=?12, magic_tree_exp=?13, display_avatar_type=?14, discount=?15 "
+             "WHERE uid=?16 AND (name, network_id, level, exp, coin, diamond, heart, heart_at, "
+             "has_ad, unread_mail, magic_tree_base, magic_tree_level, magic_tree_exp, "
+             "display_avatar_type, discount) IS NOT (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
+             "?11, ?12, ?13, ?14, ?15)");
     st.bind(1, a.name);
     if (a.networkId.empty())
         st.bindNull(2);
@@ -225,13 +230,15 @@ std::string AccountStore::openSession(int64_t uid, int64_t now) {
 
 std::optional<int64_t> AccountStore::sessionUid(std::string_view accessToken, int64_t now, bool extend) {
     if (accessToken.empty()) return std::nullopt;
-    Database::Statement st(db_, "SELECT uid FROM sessions WHERE access_token = ? AND expires_at > ?");
+    Database::Statement st(db_,
+                           "SELECT uid, expires_at FROM sessions WHERE access_token = ? AND expires_at > ?");
     st.bind(1, accessToken).bind(2, now);
     if (!st.step()) return std::nullopt;
-    int64_t uid = st.integer(0);
-    if (!extend) return uid;
+    const int64_t uid = st.integer(0);
+    const int64_t expires = now + SESSION_SECONDS;
+    if (!extend || st.integer(1) > expires - SESSION_TOUCH_SECONDS) return uid;
     Database::Statement touch(db_, "UPDATE sessions SET expires_at = ? WHERE access_token = ?");
-    touch.bind(1, now + SESSION_SECONDS).bind(2, accessToken).run();
+    touch.bind(1, expires).bind(2, accessToken).run();
     return uid;
 }
 

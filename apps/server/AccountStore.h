@@ -24,6 +24,9 @@ public:
 
     // How long an access token stays valid after its last use.
     static constexpr int64_t SESSION_SECONDS = 24 * 60 * 60;
+    // The last use is written at most this often per session, so that a read-only request writes
+    // nothing and costs no disk sync; a session may so end up to this much early.
+    static constexpr int64_t SESSION_TOUCH_SECONDS = 60;
     // The first uid handed out.
     static constexpr int64_t FIRST_UID = 10001;
 
@@ -40,7 +43,8 @@ public:
 
     // A new access token for the account; earlier ones stay valid until they expire.
     std::string openSession(int64_t uid, int64_t now);
-    // The account of a live access token; its life is extended unless `extend` is false.
+    // The account of a live access token; its life is extended (written once a SESSION_TOUCH_SECONDS at
+    // most) unless `extend` is false.
     std::optional<int64_t> sessionUid(std::string_view accessToken, int64_t now, bool extend = true);
 
     std::optional<Order> findOrder(std::string_view orderId);

@@ -26,7 +26,30 @@ Database::Database(const std::string& path) {
     }
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+    for (auto& [sql, stmt] : kept_) sqlite3_finalize(stmt);
+    sqlite3_close(db_);
+}
+
+sqlite3_stmt* Database::take(std::string_view sql) {
+    auto it = kept_.find(std::string(sql));
+    if (it != kept_.end()) {
+        sqlite3_stmt* stmt = it->second;
+        kept_.erase(it);
+        return stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        fail("prepare");
+    return stmt;
+}
+
+void Database::give(std::string_view sql, sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    // A second statement of the same text in use at once is not kept.
+    if (!kept_.emplace(std::string(sql), stmt).second) sqlite3_finalize(stmt);
+}
 
 void Database::exec(std::string_view sql) {
     char* message = nullptr;
@@ -51,12 +74,10 @@ void Database::fail(std::string_view what) const {
     throw Error(std::string(what) + ": " + sqlite3_errmsg(db_));
 }
 
-Database::Statement::Statement(Database& db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v2(db.db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
-        db.fail("prepare");
-}
+Database::Statement::Statement(Database& db, std::string_view sql)
+    : db_(db), sql_(sql), stmt_(db.take(sql)) {}
 
-Database::Statement::~Statement() { sqlite3_finalize(stmt_); }
+Database::Statement::~Statement() { db_.give(sql_, stmt_); }
 
 Database::Statement& Database::Statement::bind(int index, int64_t value) {
     if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) db_.fail("bind");
@@ -107,19 +128,19 @@ bool Database::Statement::isNull(int column) const {
     return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }
 
-Database::Transaction::Transaction(Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
+Database::Transaction::Transaction(Database& db) : db_(db) { Statement(db_, "BEGIN IMMEDIATE").run(); }
 
 Database::Transaction::~Transaction() {
     if (!open_) return;
     try {
-        db_.exec("ROLLBACK");
+        Statement(db_, "ROLLBACK").run();
     } catch (const Error&) {
         // A failed rollback leaves SQLite to roll back itself when the connection closes.
     }
 }
 
 void Database::Transaction::commit() {
-    db_.exec("COMMIT");
+    Statement(db_, "COMMIT").run();
     open_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,7 +23,8 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // One prepared statement; parameters are numbered from 1 as in SQL, columns from 0.
+    // One prepared statement; parameters are numbered from 1 as in SQL, columns from 0. Statements are
+    // prepared once per text and kept by the database for the next use.
     class Statement {
     public:
         Statement(Database& db, std::string_view sql);
@@ -47,6 +49,7 @@ public:
 
     private:
         Database& db_;
+        std::string sql_;
         sqlite3_stmt* stmt_ = nullptr;
     };
 
@@ -81,7 +84,13 @@ public:
     [[noreturn]] void fail(std::string_view what) const;
 
 private:
+    // A kept statement of this text, or a new one.
+    sqlite3_stmt* take(std::string_view sql);
+    // Back for the next use, reset and unbound.
+    void give(std::string_view sql, sqlite3_stmt* stmt);
+
     sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> kept_;
 };
 
 } // namespace quiz::server

@@ -168,30 +168,34 @@ void GameServer::keep(ActionContext& ctx, Reply& reply) {
 GameServer::Outcome GameServer::runAction(const ActionRouter::Route& route, const Fields& fields,
                                           const eng::Json& payload, int64_t now) {
     const AccountProfile::Start start = newAccount();
-    std::lock_guard lock(dbMutex_);
-    ActionContext ctx = context(fields, payload, now, start);
     Reply reply;
-    try {
-        Database::Transaction tx(db_);
-        if (route.access == ActionRouter::Access::Session) {
-            auto uid = accounts_.sessionUid(valueOf(fields, "access_token"), now);
-            if (!uid) return envelope(Reply::refuse("common_4"), std::nullopt, now);
-            ctx.account = accounts_.byUid(*uid);
-            if (!ctx.account) return envelope(Reply::refuse("common_4"), std::nullopt, now);
-            ctx.account->recoverHearts(now, settings_.heartMax, settings_.heartSeconds);
-        }
-        reply = route.handler(ctx);
-        // A refused action changes nothing.
-        if (reply.result) {
-            keep(ctx, reply);
-            tx.commit();
-        }
-    } catch (const std::exception& e) {
-        eng::Log::write(std::string("quiz-server: ") + valueOf(fields, "action") + " failed: " + e.what());
-        reply = Reply::refuse("common_5");
-    }
     std::optional<Player> player;
-    if (ctx.account) player = freshPlayer(ctx.account->uid, now);
+    {
+        std::lock_guard lock(dbMutex_);
+        ActionContext ctx = context(fields, payload, now, start);
+        try {
+            Database::Transaction tx(db_);
+            if (route.access == ActionRouter::Access::Session) {
+                auto uid = accounts_.sessionUid(valueOf(fields, "access_token"), now);
+                if (!uid) return envelope(Reply::refuse("common_4"), std::nullopt, now);
+                ctx.account = accounts_.byUid(*uid);
+                if (!ctx.account) return envelope(Reply::refuse("common_4"), std::nullopt, now);
+                ctx.account->recoverHearts(now, settings_.heartMax, settings_.heartSeconds);
+            }
+            reply = route.handler(ctx);
+            // A refused action changes nothing.
+            if (reply.result) {
+                keep(ctx, reply);
+                tx.commit();
+            }
+        } catch (const std::exception& e) {
+            eng::Log::write(std::string("quiz-server: ") + valueOf(fields, "action") +
+                            " failed: " + e.what());
+            reply = Reply::refuse("common_5");
+        }
+        if (ctx.account) player = freshPlayer(ctx.account->uid, now);
+    }
+    // The answer is written from copies, so the database is free for the next request meanwhile.
     return envelope(reply, player, now);
 }
 

@@ -27,8 +27,19 @@ public:
         GameServer::Config game;
     };
 
-    // Requests handled at once; a held request occupies one.
-    static constexpr size_t WORKER_THREADS = 16;
+    // The limits of the HTTP layer, all here (`--help` and the README state them). Each open
+    // connection holds a worker of its own, so idle and slow clients never make a new one wait.
+    // Connections served at once; more wait for a worker.
+    static constexpr size_t MAX_CONNECTIONS = 512;
+    // Connections accepted by the system before the server takes them.
+    static constexpr size_t LISTEN_BACKLOG = 1024;
+    // A kept-alive connection with no new request for this long is closed.
+    static constexpr int IDLE_SECONDS = 2;
+    // A request that stalls this long while it is read (a slow or silent sender) is dropped.
+    static constexpr int READ_TIMEOUT_MS = 1000;
+    static constexpr int WRITE_TIMEOUT_MS = 5000;
+    // Requests on one kept-alive connection before it is closed.
+    static constexpr size_t KEEP_ALIVE_REQUESTS = 1000;
     // Larger bodies are cut off by the HTTP layer and answered as malformed.
     static constexpr size_t HARD_BODY_LIMIT = 1024 * 1024;
 
@@ -59,6 +70,7 @@ private:
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = -1;
+    int listening_ = -1; // the listening socket, once bound
 };
 
 } // namespace quiz::server

@@ -8,7 +8,7 @@ std::string RequestLog::redact(const std::string& secret) {
 }
 
 RequestLog::Fields RequestLog::redactFields(Fields fields) {
-    for (const char* key : {"token", "access_token", "hash"}) {
+    for (const char* key : {"token", "access_token", "hash", "device_id"}) {
         auto it = fields.find(key);
         if (it != fields.end()) it->second = redact(it->second);
     }

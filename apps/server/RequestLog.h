@@ -1,6 +1,6 @@
-// What the server received, for tests to assert on: the action, every field with the credentials
-// shortened, whether the hash held, the decoded payload, the server time and the outcome. Bounded: the
-// oldest entries go first.
+// What the server received, for tests to assert on: the action, every field with the credentials and
+// the device id shortened, whether the hash held, the decoded payload, the server time and the
+// outcome. Bounded: the oldest entries go first.
 #pragma once
 
 #include "engine/json/Json.h"

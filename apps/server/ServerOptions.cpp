@@ -1,12 +1,16 @@
 #include "apps/server/ServerOptions.h"
 
+#include "apps/server/FormReader.h"
+#include "apps/server/QuizServer.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
 namespace quiz::server {
 
-const char* ServerOptions::usage() {
+std::string ServerOptions::usage() {
+    using Q = QuizServer;
     return "usage: quiz-server [--port N] [--db FILE] [--settings FILE] [--data DIR] [--profile NAME]\n"
            "                   [--seed N] [--test-controls]\n"
            "  --port N         port on 127.0.0.1 (0, the default, picks a free one)\n"
@@ -15,7 +19,14 @@ const char* ServerOptions::usage() {
            "  --data DIR       folder of content.json and profiles.json (default: the source tree's)\n"
            "  --profile NAME   the profile new accounts start from (default \"new\")\n"
            "  --seed N         seed of the gift and wheel draws (default fixed)\n"
-           "  --test-controls  serve the /_fixture/ controls for tests\n";
+           "  --test-controls  serve the /_fixture/ controls for tests\n"
+           "limits:\n  " +
+           std::to_string(Q::MAX_CONNECTIONS) + " connections served at once (more wait), " +
+           std::to_string(Q::LISTEN_BACKLOG) + " queued by the system\n  a kept-alive connection idle for " +
+           std::to_string(Q::IDLE_SECONDS) + " s is closed\n  a request that stalls for " +
+           std::to_string(Q::READ_TIMEOUT_MS) + " ms while it is read is refused\n  " +
+           std::to_string(Q::KEEP_ALIVE_REQUESTS) + " requests a connection; form bodies up to " +
+           std::to_string(FormReader::MAX_BODY_BYTES / 1024) + " KB\n";
 }
 
 std::optional<ServerOptions> ServerOptions::parse(const std::vector<std::string>& args, std::string& error) {

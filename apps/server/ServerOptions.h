@@ -21,7 +21,7 @@ public:
     bool help = false;
 
     static std::optional<ServerOptions> parse(const std::vector<std::string>& args, std::string& error);
-    static const char* usage();
+    static std::string usage();
     // $XDG_DATA_HOME/quiz-game/quiz-server.db, or ~/.local/share/...; created folders included.
     static std::string defaultDatabase();
 };

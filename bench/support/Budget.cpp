@@ -19,10 +19,24 @@ void allocBudget(benchmark::State& state, std::string_view name, double limit, d
     BudgetEntry{BudgetEntry::Kind::Alloc, std::string(name), limit, measured}.store(state.counters);
 }
 
-void allocBudget(benchmark::State& state, std::string_view name, double limit, const AllocCounter& counted) {
-    // A run cut short by an error may have no iterations; its count then stands as it is.
+namespace {
+
+// A run cut short by an error may have no iterations; its count then stands as it is.
+double perIteration(const benchmark::State& state, const AllocCounter& counted) {
     const auto iterations = std::max<benchmark::IterationCount>(state.iterations(), 1);
-    allocBudget(state, name, limit, static_cast<double>(counted.count()) / static_cast<double>(iterations));
+    return static_cast<double>(counted.count()) / static_cast<double>(iterations);
+}
+
+} // namespace
+
+void allocBudget(benchmark::State& state, std::string_view name, double limit, const AllocCounter& counted) {
+    allocBudget(state, name, limit, perIteration(state, counted));
+}
+
+void allocReport(benchmark::State& state, std::string_view name, double goal, const AllocCounter& counted) {
+    const double measured = perIteration(state, counted);
+    AllocCounter::Uncounted bookkeeping;
+    BudgetEntry{BudgetEntry::Kind::AllocReport, std::string(name), goal, measured}.store(state.counters);
 }
 
 } // namespace quiz::bench

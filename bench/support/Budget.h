@@ -28,4 +28,7 @@ void allocBudget(benchmark::State& state, std::string_view name, double limit, d
 // The same, with the allocations `counted` spread over the iterations the state ran.
 void allocBudget(benchmark::State& state, std::string_view name, double limit, const AllocCounter& counted);
 
+// Allocations per iteration printed beside the `goal`, marked as reported: more never fails the run.
+void allocReport(benchmark::State& state, std::string_view name, double goal, const AllocCounter& counted);
+
 } // namespace quiz::bench

@@ -1,6 +1,7 @@
 #include "bench/support/BudgetEntry.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -13,8 +14,14 @@ constexpr std::string_view prefix = "budget:";
 constexpr std::string_view limitField = "limit";
 constexpr std::string_view valueField = "value";
 
-std::string_view kindTag(BudgetEntry::Kind kind) {
-    return kind == BudgetEntry::Kind::Time ? "time" : "alloc";
+constexpr std::string_view kindTags[] = {"time", "alloc", "allocreport"};
+
+std::string_view kindTag(BudgetEntry::Kind kind) { return kindTags[static_cast<size_t>(kind)]; }
+
+std::optional<BudgetEntry::Kind> kindOf(std::string_view tag) {
+    for (size_t i = 0; i < std::size(kindTags); ++i)
+        if (kindTags[i] == tag) return static_cast<BudgetEntry::Kind>(i);
+    return std::nullopt;
 }
 
 std::string counterName(BudgetEntry::Kind kind, std::string_view field, const std::string& name) {
@@ -35,12 +42,10 @@ std::optional<ParsedName> parse(std::string_view key) {
     const std::size_t kindEnd = key.find(':');
     const std::size_t fieldEnd = key.find(':', kindEnd + 1);
     if (kindEnd == std::string_view::npos || fieldEnd == std::string_view::npos) return std::nullopt;
-    const std::string_view kind = key.substr(0, kindEnd);
+    const std::optional<BudgetEntry::Kind> kind = kindOf(key.substr(0, kindEnd));
+    if (!kind) return std::nullopt;
     const std::string_view field = key.substr(kindEnd + 1, fieldEnd - kindEnd - 1);
-    ParsedName parsed{kind == kindTag(BudgetEntry::Kind::Time) ? BudgetEntry::Kind::Time
-                                                               : BudgetEntry::Kind::Alloc,
-                      field == limitField, std::string(key.substr(fieldEnd + 1))};
-    return parsed;
+    return ParsedName{*kind, field == limitField, std::string(key.substr(fieldEnd + 1))};
 }
 
 BudgetEntry& entryFor(std::vector<BudgetEntry>& entries, const ParsedName& parsed) {

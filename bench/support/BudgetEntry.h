@@ -10,12 +10,14 @@ namespace quiz::bench {
 // that travels from its State to the reporter, so a budget rides there under reserved counter names,
 // which the reporter takes out again before printing.
 struct BudgetEntry {
-    enum class Kind { Time, Alloc };
+    // AllocReport: an allocation count printed beside its goal that never fails the run.
+    enum class Kind { Time, Alloc, AllocReport };
 
     Kind kind = Kind::Time;
     std::string name;
     double limit = 0;
-    // Time: items per iteration, the divisor of the measured time. Alloc: allocations per iteration.
+    // Time: items per iteration, the divisor of the measured time. Alloc, AllocReport: allocations per
+    // iteration.
     double value = 0;
 
     void store(benchmark::UserCounters& counters) const;

@@ -13,7 +13,7 @@ double realNanosecondsPerIteration(const benchmark::BenchmarkReporter::Run& run)
 }
 
 double measuredValue(const benchmark::BenchmarkReporter::Run& run, const BudgetEntry& entry) {
-    if (entry.kind == BudgetEntry::Kind::Alloc) return entry.value;
+    if (entry.kind != BudgetEntry::Kind::Time) return entry.value;
     return realNanosecondsPerIteration(run) / (entry.value > 0 ? entry.value : 1);
 }
 
@@ -33,6 +33,7 @@ std::size_t widest(const std::vector<BudgetReporter::Row>& rows, std::string Bud
 }
 
 std::string verdict(const BudgetReporter::Row& row) {
+    if (row.kind == BudgetEntry::Kind::AllocReport) return row.over() ? "OVER (reported)" : "OK (reported)";
     if (!row.over()) return "OK";
     return row.kind == BudgetEntry::Kind::Alloc ? "OVER (fails the run)" : "OVER";
 }

@@ -55,6 +55,11 @@ float lerpAngle(float a, float b, float t) {
     return a + delta * clamp01(t);
 }
 
+float inverseLerp(float a, float b, float v) {
+    if (a == b) return 0;
+    return clamp01((v - a) / (b - a));
+}
+
 float moveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);

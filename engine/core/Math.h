@@ -39,7 +39,8 @@ Vec3 wrap360(Vec3 degrees);
 
 float lerp(float a, float b, float t); // t clamped to [0, 1]
 float lerpUnclamped(float a, float b, float t);
-float lerpAngle(float a, float b, float t); // along the shortest way
+float lerpAngle(float a, float b, float t);   // along the shortest way
+float inverseLerp(float a, float b, float v); // where v lies from a to b, in [0, 1]; 0 when a == b
 float moveTowards(float current, float target, float maxDelta);
 float repeat(float t, float length);
 float clamp01(float v);

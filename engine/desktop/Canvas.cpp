@@ -19,6 +19,38 @@ void arc(std::vector<Vec2>& out, Vec2 c, float r, float a0) {
         out.push_back(c + r * Vec2(std::cos(a), std::sin(a)));
     }
 }
+struct ClipVertex {
+    Vec2 p; // window pixels
+    Vec2 t; // texture coordinates
+};
+
+// The part of a convex polygon on the side of one window edge where `inside` is not negative, its
+// texture coordinates carried along.
+template <class Inside>
+std::vector<ClipVertex> clipEdge(const std::vector<ClipVertex>& polygon, Inside inside) {
+    std::vector<ClipVertex> out;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const ClipVertex& a = polygon[i];
+        const ClipVertex& b = polygon[(i + 1) % polygon.size()];
+        const float da = inside(a.p), db = inside(b.p);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) {
+            const float k = da / (da - db);
+            out.push_back({a.p + (b.p - a.p) * k, a.t + (b.t - a.t) * k});
+        }
+    }
+    return out;
+}
+
+// The polygon cut to the window (with a pixel to spare): the renderer's rasteriser goes wrong on
+// triangles reaching far outside it, such as a title zoomed in from twenty times its size.
+std::vector<ClipVertex> clipToWindow(std::vector<ClipVertex> polygon, float width, float height) {
+    constexpr float kSpare = 1;
+    polygon = clipEdge(polygon, [](Vec2 p) { return p.x + kSpare; });
+    polygon = clipEdge(polygon, [width](Vec2 p) { return width + kSpare - p.x; });
+    polygon = clipEdge(polygon, [](Vec2 p) { return p.y + kSpare; });
+    return clipEdge(polygon, [height](Vec2 p) { return height + kSpare - p.y; });
+}
 } // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, Letterbox letterbox) : renderer_(renderer), letterbox_(letterbox) {}
@@ -68,16 +100,20 @@ void Canvas::geometry(SDL_Texture* texture, std::span<const Vec2> design, std::s
                       Color color) {
     if (design.size() < 3 || color.a <= 0) return;
     const SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    std::vector<ClipVertex> polygon;
+    polygon.reserve(design.size());
+    for (size_t i = 0; i < design.size(); ++i)
+        polygon.push_back({letterbox_.toWindow(design[i]), i < uv.size() ? uv[i] : Vec2(0, 0)});
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0)
+        polygon = clipToWindow(std::move(polygon), static_cast<float>(width), static_cast<float>(height));
+    if (polygon.size() < 3) return;
     std::vector<SDL_Vertex> vertices;
-    vertices.reserve(design.size());
-    for (size_t i = 0; i < design.size(); ++i) {
-        const Vec2 p = letterbox_.toWindow(design[i]);
-        const Vec2 t = i < uv.size() ? uv[i] : Vec2(0, 0);
-        vertices.push_back({{p.x, p.y}, c, {t.x, t.y}});
-    }
+    vertices.reserve(polygon.size());
+    for (const ClipVertex& v : polygon) vertices.push_back({{v.p.x, v.p.y}, c, {v.t.x, v.t.y}});
     std::vector<int> indices;
-    indices.reserve((design.size() - 2) * 3);
-    for (int i = 1; i + 1 < static_cast<int>(design.size()); ++i)
+    indices.reserve((vertices.size() - 2) * 3);
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
         indices.insert(indices.end(), {0, i, i + 1});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -2,8 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/desktop/Canvas.h"
+#include "engine/desktop/MarkerPainter.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 
@@ -47,12 +48,11 @@ void SceneDrawer::draw(Engine& engine, const Letterbox& letterbox) {
 }
 
 void SceneDrawer::drawMarkers(Canvas& canvas, Engine& engine, const Camera& camera) {
-    const float half = kMarkerSize * 0.5f;
     for (const Renderer* r : engine.findAll<Renderer>()) {
-        if (!r->isVisible()) continue;
-        const Vec3 p = camera.worldToScreenPoint(r->transform().position());
-        if (p.z < camera.nearClipPlane || p.z > camera.farClipPlane) continue;
-        canvas.fillRect({p.x - half, p.y - half, kMarkerSize, kMarkerSize}, r->material().color);
+        // Particles of a UI tree are its UI pass's, in the UI camera's view.
+        if (dynamic_cast<const ParticleSystem*>(r) && r->object().getComponentInParent<ui::UIRoot>())
+            continue;
+        MarkerPainter::draw(canvas, camera, *r);
     }
 }
 

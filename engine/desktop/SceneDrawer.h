@@ -1,7 +1,7 @@
 // Draws a frame: every enabled camera in depth order, each inside its viewport after its clear.
 // A UI camera draws its widget tree; any other camera draws the visible renderers as flat markers
-// in their material's colour. Installed by the desktop as the engine's draw step; a headless engine
-// has none and draws nothing.
+// in their material's colour (MarkerPainter). Installed by the desktop as the engine's draw step; a headless
+// engine has none and draws nothing.
 #pragma once
 
 #include "engine/desktop/Letterbox.h"
@@ -22,9 +22,6 @@ class Engine;
 
 class SceneDrawer {
 public:
-    // A marker's side, in design pixels.
-    static constexpr float kMarkerSize = 16;
-
     // Without a font, labels draw in the fallback.
     SceneDrawer(SDL_Renderer* renderer, std::shared_ptr<const TtfFont> font);
 

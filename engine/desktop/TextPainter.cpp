@@ -1,7 +1,7 @@
 #include "engine/desktop/TextPainter.h"
 
-#include "engine/ui/FontMetrics.h"
 #include "engine/core/Utf8.h"
+#include "engine/ui/FontMetrics.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -11,6 +11,9 @@ namespace eng {
 
 namespace {
 constexpr long long kKeepFrames = 120;
+// Text is rasterised at most this tall and stretched beyond: a label zoomed in from a large scale would
+// otherwise make a new window-sized bitmap at every frame of the zoom.
+constexpr int kMaxPixelSize = 256;
 } // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, std::shared_ptr<const TtfFont> font)
@@ -38,21 +41,23 @@ void TextPainter::draw(Canvas& canvas, const ui::Label& label, const ToDesign& t
     const float lineHeight = ui::FontMetrics::current(label.engine()).lineHeight(size);
     // Window pixels per layout unit, from how tall one unit comes out on screen.
     const float scale = glm::length(toDesign({0, 1, 0}) - toDesign({0, 0, 0})) * canvas.letterbox().scale();
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(size) * scale));
-    if (pixelSize < 1) return;
+    const int wanted = static_cast<int>(std::lround(static_cast<float>(size) * scale));
+    if (wanted < 1) return;
+    const int pixelSize = std::min(wanted, kMaxPixelSize);
+    const float unitsPerPixel = static_cast<float>(wanted) / static_cast<float>(pixelSize) / scale;
     for (size_t i = 0; i < label.lines().size(); ++i) {
         const std::string& text = label.lines()[i].text;
         const Vec2 origin = lineOrigin(label, i, lineHeight);
         if (!font_) {
             drawBoxes(canvas, label, text, origin, lineHeight, toDesign, color);
         } else if (label.spacingX() == 0) {
-            drawText(canvas, text, origin, 1.0f / scale, pixelSize, toDesign, color);
+            drawText(canvas, text, origin, unitsPerPixel, pixelSize, toDesign, color);
         } else {
             // Spaced-out text goes character by character, as the label measured it.
             const ui::FontMetrics& metrics = ui::FontMetrics::current(label.engine());
             Vec2 pen = origin;
             for (const char32_t c : eng::Utf8::decode(text)) {
-                drawText(canvas, eng::Utf8::encode(std::u32string(1, c)), pen, 1.0f / scale, pixelSize,
+                drawText(canvas, eng::Utf8::encode(std::u32string(1, c)), pen, unitsPerPixel, pixelSize,
                          toDesign, color);
                 pen.x += metrics.advance(c, size) + static_cast<float>(label.spacingX());
             }

@@ -1,8 +1,10 @@
 #include "engine/desktop/UiDrawer.h"
 
 #include "engine/desktop/FillShape.h"
+#include "engine/desktop/MarkerPainter.h"
 #include "engine/desktop/SpritePalette.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -53,6 +55,10 @@ void UiDrawer::draw(Canvas& canvas, const Camera& camera, const ui::UIRoot& root
         else if (const auto* texture = dynamic_cast<const ui::TextureWidget*>(w))
             drawTexture(canvas, camera, *texture);
     }
+    // Touch effects and the like sit in the tree but are no widgets: drawn over it, unclipped.
+    canvas.setClip(camera.pixelRect());
+    for (const ParticleSystem* particles : root.object().getComponentsInChildren<ParticleSystem>(false))
+        MarkerPainter::draw(canvas, camera, *particles);
 }
 
 Rect UiDrawer::clipFor(const ui::Widget& widget, const Camera& camera) {

@@ -1,6 +1,7 @@
 // Draws a UI tree as one camera sees it, in the tree's drawing order: sprites as rounded rectangles
 // in their sprite name's colour times their own (filled sprites show their fill), texture widgets
-// with their picture, labels through the text painter; each inside its clipping panels.
+// with their picture, labels through the text painter; each inside its clipping panels. The tree's
+// playing particle systems draw over it as markers.
 #pragma once
 
 #include "engine/core/Math.h"

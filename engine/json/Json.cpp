@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <unordered_map>
 
 namespace eng {
@@ -16,6 +17,8 @@ namespace {
 
 // Deeper documents are refused: every walk over a value (copy, compare, write, destroy) recurses.
 constexpr size_t kMaxDepth = 512;
+// Numbers beyond the double range read again with a replacement, at most this many in one document.
+constexpr int kMaxOverflows = 16;
 // Below this many members a linear search for a repeated key is cheaper than an index.
 constexpr size_t kIndexFrom = 16;
 
@@ -77,6 +80,56 @@ bool sameMembers(const Json::Members& a, const Json::Members& b) {
     return true;
 }
 
+bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The code unit of the escape "\\uXXXX" at `at`, or -1 when there is none.
+int escapedUnit(std::string_view text, size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return -1;
+    int unit = 0;
+    for (size_t i = at + 2; i < at + 6; ++i) {
+        if (!isHex(text[i])) return -1;
+        unit = unit * 16 + (std::isdigit(static_cast<unsigned char>(text[i])) ? text[i] - '0'
+                                                                              : (text[i] | 0x20) - 'a' + 10);
+    }
+    return unit;
+}
+
+bool isHigh(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLow(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The text with every escaped surrogate that has no partner written as "\\uFFFD" (the same length),
+// which the reader would otherwise refuse with the whole document; the text itself when there is none.
+std::string_view withoutLoneSurrogates(std::string_view text, std::string& storage) {
+    if (text.find("\\u") == std::string_view::npos) return text;
+    bool inString = false;
+    bool replaced = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') {
+            inString = !inString;
+            continue;
+        }
+        if (!inString || text[i] != '\\') continue;
+        const int unit = escapedUnit(text, i);
+        if (unit < 0) {
+            ++i; // an escaped character, perhaps a quote
+            continue;
+        }
+        if (isHigh(unit) && isLow(escapedUnit(text, i + 6))) {
+            i += 11;
+            continue;
+        }
+        if (isHigh(unit) || isLow(unit)) {
+            if (!replaced) storage.assign(text);
+            storage.replace(i, 6, "\\uFFFD");
+            replaced = true;
+        }
+        i += 5;
+    }
+    if (!replaced) return text;
+    Log::write("Json: a lone surrogate escape was read as U+FFFD");
+    return storage;
+}
+
 } // namespace
 
 // Builds a Json straight from nlohmann's SAX events, so that numbers are typed from their text and
@@ -94,8 +147,12 @@ public:
         return place(integer(static_cast<int64_t>(v)));
     }
     bool number_float(Sax::number_float_t v, const Sax::string_t& text) {
-        const float f = toFloat(v, text);
-        if (!std::isfinite(f)) return fail("number overflow parsing '" + text + "': out of float range");
+        float f = toFloat(v, text);
+        // One odd value must not cost the whole document: it saturates, and says where it was.
+        if (!std::isfinite(f)) {
+            f = std::copysign(std::numeric_limits<float>::max(), f);
+            Log::write("Json: \"" + key_ + "\" is beyond the float range, read as " + Json(f).dump());
+        }
         return place(Json(f));
     }
     bool string(Sax::string_t& v) { return place(Json(std::move(v))); }
@@ -108,12 +165,23 @@ public:
     bool end_object() { return close(); }
     bool start_array(size_t) { return open(Json::array()); }
     bool end_array() { return close(); }
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
+    bool parse_error(size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+        // A number beyond even the double range ends the reading (406); the caller puts a number
+        // beyond the float range in its place and reads again.
+        if (e.id == 406 && !token.empty() && position >= token.size())
+            overflow_ = Overflow{position - token.size(), token.size(), token.front() == '-'};
         return fail(e.what());
     }
 
+    struct Overflow {
+        size_t at;
+        size_t length;
+        bool negative;
+    };
+
     Json& root() { return root_; }
     const std::string& error() const { return error_; }
+    const std::optional<Overflow>& overflow() const { return overflow_; }
 
 private:
     struct Open {
@@ -180,7 +248,7 @@ private:
             return &members[at].second;
         }
         if (!top.index.empty()) top.index.emplace(key_, members.size());
-        members.emplace_back(std::move(key_), std::move(value));
+        members.emplace_back(key_, std::move(value)); // key_ stays for the log line of a value inside
         return &members.back().second;
     }
 
@@ -198,6 +266,7 @@ private:
     std::vector<Open> stack_;
     std::string key_;
     std::string error_;
+    std::optional<Overflow> overflow_;
 };
 
 Json Json::array() {
@@ -212,17 +281,28 @@ Json Json::object() {
     return j;
 }
 
-Json::Parsed Json::parse(std::string_view text) {
+Json::Parsed Json::parse(std::string_view original) {
     Parsed result;
+    std::string storage;
+    std::string_view text = withoutLoneSurrogates(original, storage);
     Reader reader;
-    try {
-        if (!nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader)) {
+    for (int replaced = 0;; ++replaced) {
+        try {
+            if (nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader)) break;
+        } catch (const std::exception& e) {
+            result.error = e.what();
+            return result;
+        }
+        const auto& overflow = reader.overflow();
+        if (!overflow || replaced >= kMaxOverflows) {
             result.error = reader.error().empty() ? "invalid JSON" : reader.error();
             return result;
         }
-    } catch (const std::exception& e) {
-        result.error = e.what();
-        return result;
+        std::string next(text);
+        next.replace(overflow->at, overflow->length, overflow->negative ? "-1e39" : "1e39");
+        storage = std::move(next);
+        text = storage;
+        reader = Reader();
     }
     Json& value = reader.root();
     if (value.isNull()) {

@@ -35,7 +35,9 @@ public:
     static Json array();
     static Json object();
 
-    // Accepts surrounding white space. Never throws.
+    // Accepts surrounding white space. Never throws. One odd value keeps the document: a number beyond
+    // the float range reads as the largest float of its sign, an escaped surrogate without its partner
+    // as U+FFFD, each with a log line.
     static Parsed parse(std::string_view text);
     // Compact UTF-8 with only the required escapes. A float always carries a point or an exponent, so
     // it reads back as a float; a non-finite number has no JSON form and is written as null (logged);

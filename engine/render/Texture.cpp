@@ -2,18 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureDecoder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-// Downloads are avatars: PNG and JPEG only, from memory.
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_FAILURE_STRINGS
-#include <stb/stb_image.h>
 
 namespace eng {
 
@@ -50,26 +43,24 @@ Texture* Texture::decode(Engine& engine, std::span<const uint8_t> bytes, const L
             Log::write("Texture: picture of " + std::to_string(bytes.size()) + " bytes is over the limit");
         return nullptr;
     }
-    const auto length = static_cast<int>(bytes.size());
-    int w = 0, h = 0, comp = 0;
-    // Read the header first, so that a picture over the limits is never expanded in memory.
-    if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &comp)) return nullptr;
-    if (!validSize(w, h) || w > limits.maxWidth || h > limits.maxHeight) {
-        Log::write("Texture: picture of " + std::to_string(w) + " x " + std::to_string(h) +
-                   " is over the limit");
-        return nullptr;
-    }
-    const bool alpha = comp == 2 || comp == 4;
-    const int want = alpha ? 4 : 3;
-    int dw = 0, dh = 0, dc = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &dw, &dh, &dc, want);
-    if (!pixels) return nullptr;
-    Texture* tex = engine.createAsset<Texture>(dw, dh, alpha ? Format::RGBA32 : Format::RGB24);
+    // The header is checked before any pixel is decoded, so that a picture over the limits is never
+    // expanded in memory.
+    auto picture = PictureDecoder::decode(bytes, [&limits](const PictureDecoder::Header& header) {
+        if (validSize(header.width, header.height) && header.width <= limits.maxWidth &&
+            header.height <= limits.maxHeight)
+            return true;
+        Log::write("Texture: picture of " + std::to_string(header.width) + " x " +
+                   std::to_string(header.height) + " is over the limit");
+        return false;
+    });
+    if (!picture) return nullptr;
+    const auto [w, h, alpha] = picture->header;
+    Texture* tex = engine.createAsset<Texture>(w, h, alpha ? Format::RGBA32 : Format::RGB24);
     // Pictures come top row first; textures keep the bottom row first.
-    const size_t row = size_t(dw) * want;
-    for (int y = 0; y < dh; ++y)
-        std::copy_n(pixels + size_t(dh - 1 - y) * row, row, tex->data_.begin() + size_t(y) * row);
-    stbi_image_free(pixels);
+    const size_t row = size_t(w) * tex->channels();
+    for (int y = 0; y < h; ++y)
+        std::copy_n(picture->pixels.begin() + long(size_t(h - 1 - y) * row), row,
+                    tex->data_.begin() + long(size_t(y) * row));
     tex->apply();
     return tex;
 }

@@ -23,6 +23,10 @@ void SceneRegistry::addTemplate(std::string path, TemplateBuilder builder) {
     tables().templates.insert_or_assign(std::move(path), std::move(builder));
 }
 
+void SceneRegistry::removeScene(std::string_view name) {
+    if (auto it = tables().scenes.find(name); it != tables().scenes.end()) tables().scenes.erase(it);
+}
+
 const SceneRegistry::SceneBuilder* SceneRegistry::scene(std::string_view name) {
     auto it = tables().scenes.find(name);
     return it == tables().scenes.end() ? nullptr : &it->second;

@@ -20,6 +20,8 @@ public:
 
     static void addScene(std::string name, SceneBuilder builder);
     static void addTemplate(std::string path, TemplateBuilder builder);
+    // Forgets a scene (tests that put a stand-in of their own under a name and take it away again).
+    static void removeScene(std::string_view name);
     static const SceneBuilder* scene(std::string_view name);
     static const TemplateBuilder* templateAt(std::string_view path);
     static std::vector<std::string> sceneNames();

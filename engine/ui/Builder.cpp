@@ -73,6 +73,13 @@ Sprite* Builder::sprite(eng::Object* parent, std::string name, std::string sprit
     return s;
 }
 
+TextureWidget* Builder::texture(eng::Object* parent, std::string name, eng::Texture* texture,
+                                eng::Vec2 position, eng::Vec2 size, int depth) {
+    TextureWidget* t = sized<TextureWidget>(parent, std::move(name), position, size, depth);
+    t->setMainTexture(texture);
+    return t;
+}
+
 eng::BoxCollider* Builder::collider(Widget& widget) {
     auto* box = widget.object().getComponent<eng::BoxCollider>();
     if (!box) box = widget.object().addComponent<eng::BoxCollider>();

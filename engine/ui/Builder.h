@@ -12,6 +12,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
@@ -34,6 +35,8 @@ public:
                         eng::Color color, std::string text = {}, int fontSize = 30);
     static Sprite* sprite(eng::Object* parent, std::string name, std::string spriteName, eng::Vec2 position,
                           eng::Vec2 size, int depth = 0);
+    static TextureWidget* texture(eng::Object* parent, std::string name, eng::Texture* texture,
+                                  eng::Vec2 position, eng::Vec2 size, int depth = 0);
     // A sprite with a box collider that follows its size, and a button.
     static Button* button(eng::Object* parent, std::string name, std::string spriteName, eng::Vec2 position,
                           eng::Vec2 size, int depth = 0);

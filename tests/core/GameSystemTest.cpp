@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "sdk/Tamberlyn2.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SdkAccount.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,19 +44,7 @@ protected:
     }
 
     // Gives the SDK an account record, as any answer carrying "user_info" does.
-    void account(const std::string& userInfo) {
-        Tamberlyn2::InitializeWithUrl("http://127.0.0.1/Numarill/v1/", "TESTKEY0123456789abcdefABCDEF012");
-        eng::Json payload = eng::Json::object();
-        payload.set("user_info", eng::Json::parse(userInfo).value);
-        eng::Json answer = eng::Json::object();
-        answer.set("result", true);
-        answer.set("payload", payload.dump());
-        transport->answerAction("user_get_info", eng::FakeTransport::Answer::ok(answer.dump()));
-        Tamberlyn2::Parameters table{{"action", "user_get_info"}};
-        Tamberlyn2::HttpRequestToServer(table, nullptr, "", "");
-        for (int i = 0; i < 3 && !Tamberlyn2::GetGameData(); ++i) engine->step(1.0f / 60.0f);
-        ASSERT_TRUE(Tamberlyn2::GetGameData()) << "the answer gave no account record";
-    }
+    void account(const std::string& userInfo) { SdkAccount::give(*engine, *transport, userInfo); }
 
     size_t logCount(std::string_view line) const {
         const auto lines = engine->log().lines();

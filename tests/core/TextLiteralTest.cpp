@@ -47,7 +47,7 @@ TEST(TextLiterals, ScannerFindsOnlyUndeclaredKeys) {
 TEST(TextLiterals, GameSourcesNameOnlyDeclaredTextKeys) {
     const std::filesystem::path root = QUIZ_SOURCE_DIR;
     int scanned = 0;
-    for (const char* folder : {"core", "play", "menus"}) {
+    for (const char* folder : {"core", "gameplay", "menus"}) {
         if (!std::filesystem::is_directory(root / folder)) continue; // not every folder exists yet
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
             const auto extension = entry.path().extension();

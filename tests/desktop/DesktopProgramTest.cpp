@@ -1,5 +1,6 @@
 // The built quiz-game itself: a screenshot taken under a virtual display, and what it says when it
-// cannot start. The screenshot is checked against where the demonstration scene puts its labels.
+// cannot start. The demonstration's screenshot is checked against where the scene puts its labels, the
+// default one against the splash of the game's first scene.
 #include "apps/game/ToolkitDemo.h"
 #include "engine/desktop/DesktopApp.h"
 #include "engine/desktop/Letterbox.h"
@@ -108,7 +109,8 @@ TEST_F(DesktopProgramTest, TakesAScreenshotOfTheDemonstrationWithEveryLabelDrawn
     requireXvfb();
     const fs::path shot = dir / "shot.png";
     const ProgramRun::Result run = ProgramRun::run(
-        {QUIZ_GAME_BINARY, "--screenshot", shot.string(), "--frames", "20"}, environment(), true);
+        {QUIZ_GAME_BINARY, "--scene", "ToolkitDemo", "--screenshot", shot.string(), "--frames", "20"},
+        environment(), true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     eng::Texture* picture = readPng(shot);
     ASSERT_NE(picture, nullptr) << "no PNG at " << shot;
@@ -136,6 +138,21 @@ TEST_F(DesktopProgramTest, TakesAScreenshotOfTheDemonstrationWithEveryLabelDrawn
     }
     // Closing saved the preferences where the desktop keeps them.
     EXPECT_TRUE(fs::exists(dir / "data" / "quiz-game" / "prefs.json")) << run.output;
+}
+
+TEST_F(DesktopProgramTest, WithoutASceneNamedItOpensTheGameOnItsSplash) {
+    requireXvfb();
+    const fs::path shot = dir / "shot.png";
+    // 2.5 s at 60 Hz: the splash has faded in and still waits for a press.
+    const ProgramRun::Result run = ProgramRun::run(
+        {QUIZ_GAME_BINARY, "--screenshot", shot.string(), "--frames", "150"}, environment(), true);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    eng::Texture* picture = readPng(shot);
+    ASSERT_NE(picture, nullptr) << "no PNG at " << shot;
+    // The painted splash: a warm sky with a pale disc above the middle, the quiz's signs on it.
+    const eng::Color sky{0.99f, 0.80f, 0.36f, 1}, disc{1, 0.98f, 0.93f, 1};
+    EXPECT_LT(distance(at(*picture, kWindowWidth / 2, 8), sky), 0.08f);
+    EXPECT_LT(distance(at(*picture, kWindowWidth / 2 - 70, kWindowHeight * 45 / 100 - 70), disc), 0.08f);
 }
 
 TEST_F(DesktopProgramTest, AnUnknownSceneIsNamedAndTheKnownOnesListedBeforeAnyWindowOpens) {

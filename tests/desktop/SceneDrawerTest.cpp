@@ -6,6 +6,7 @@
 #include "engine/desktop/Screenshot.h"
 #include "engine/desktop/SpritePalette.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Builder.h"
@@ -86,6 +87,25 @@ TEST_F(SceneDrawerTest, NothingIsDrawnOutsideAClippingPanel) {
     expectPixel(250, 320, kBlack, "outside the clip region");
 }
 
+TEST_F(SceneDrawerTest, APictureZoomedFarBeyondTheWindowFillsItThroughout) {
+    // A title zooming in from twenty times its size: its corners lie thousands of pixels outside.
+    eng::Texture* picture = eng::Texture::create(e(), 4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture->setPixel(x, y, {1, 0, 0, 1});
+    picture->apply();
+    eng::Object* root = uiRoot();
+    e().beginBatch();
+    auto* title = e().createObject("Title", root)->addComponent<ui::TextureWidget>();
+    e().endBatch();
+    title->setDimensions(640, 200);
+    title->setMainTexture(picture);
+    title->transform().setLocalPosition({0, 380, -100});
+    title->transform().setLocalScale({20, 20, 1});
+    draw();
+    for (const auto& [x, y] : {std::pair{1, 1}, {180, 320}, {358, 1}, {1, 638}, {358, 638}})
+        expectPixel(x, y, {1, 0, 0, 1}, "the zoomed picture");
+}
+
 TEST_F(SceneDrawerTest, AlphaOfTheTreeAboveFadesAWidget) {
     ui::Widget* group = ui::Builder::widget(uiRoot(), "Group", {200, 400}, {100, 100});
     group->setAlpha(0.5f);
@@ -153,6 +173,41 @@ TEST_F(SceneDrawerTest, OtherCamerasClearToTheirColourAndDrawRenderersAsMarkers)
     expectPixel(244, 192, {1, 0.5f, 0, 1}, "the marker");
     expectPixel(100, 100, {0.2f, 0.3f, 0.4f, 1}, "the camera's background");
     expectPixel(116, 448, {0.2f, 0.3f, 0.4f, 1}, "where the disabled renderer is");
+}
+
+// A touch effect under a UI root is seen through the UI camera only, fading as it plays; another
+// camera does not draw it again where the UI's world position falls in its view.
+TEST_F(SceneDrawerTest, ParticlesOfAUiTreeDrawInTheUiPassAndFade) {
+    eng::Object* eye = e().createObject("Main Camera");
+    auto* camera = eye->addComponent<eng::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5;
+    camera->backgroundColor = kBlack;
+    eye->transform().setPosition({0, 0, -10});
+    eng::Object* root = uiRoot();
+    e().beginBatch();
+    eng::Object* spark = e().createObject("Spark", root);
+    auto* particles = spark->addComponent<eng::ParticleSystem>();
+    particles->duration = 0.5f;
+    particles->startLifetime = 0.5f;
+    particles->loop = false;
+    particles->playOnAwake = false;
+    particles->material().color = {1, 1, 1, 1};
+    e().endBatch();
+    spark->transform().setLocalPosition({200, 400, 0}); // design (560, 1040): window (280, 120)
+
+    draw();
+    expectPixel(280, 120, kBlack, "before the play");
+    particles->play();
+    draw(); // one frame in: almost fully opaque
+    EXPECT_GT(pixel(280, 120).r, 0.9f);
+    for (int i = 0; i < 28; ++i) frame();
+    draw(); // 30 frames in: half-way
+    expectPixel(280, 120, {0.5f, 0.5f, 0.5f, 1}, "half faded");
+    expectPixel(180, 320, kBlack, "where the main camera sees the UI root");
+    for (int i = 0; i < 40; ++i) frame();
+    draw();
+    expectPixel(280, 120, kBlack, "after the play");
 }
 
 } // namespace

@@ -1,15 +1,17 @@
 #include "tests/e2e/GameServerProcess.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <httplib.h>
 #include <poll.h>
-#include <regex>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -38,7 +40,7 @@ std::string settingsFolder() {
 
 } // namespace
 
-GameServerProcess::GameServerProcess() {
+GameServerProcess::GameServerProcess(const Options& options) {
     settings_ = settingsFolder();
     char errTemplate[] = "/tmp/quiz-server-stderr-XXXXXX";
     const int errFd = mkstemp(errTemplate);
@@ -53,6 +55,11 @@ GameServerProcess::GameServerProcess() {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<std::string> args{
         QUIZ_SERVER_BINARY, "--port", "0", "--db", ":memory:", "--settings", settings_ + "/settings.json"};
+    if (options.testControls) args.push_back("--test-controls");
+    if (!options.profile.empty()) {
+        args.push_back("--profile");
+        args.push_back(options.profile);
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -87,9 +94,20 @@ void GameServerProcess::readListeningLine(int timeoutMs) {
         if (read(out_, &c, 1) != 1) return;
         line += c;
     }
-    std::smatch match;
-    static const std::regex form(R"(listening on (http://127\.0\.0\.1:\d+/)\n)");
-    if (std::regex_match(line, match, form)) url_ = match[1].str();
+    // "listening on http://127.0.0.1:PORT/", read without a regular expression (the sanitizer build
+    // warns inside the library's regex code).
+    static constexpr std::string_view said = "listening on ";
+    static constexpr std::string_view host = "http://127.0.0.1:";
+    std::string_view text = line;
+    if (!text.starts_with(said) || !text.ends_with("/\n")) return;
+    const std::string_view address = text.substr(said.size(), text.size() - said.size() - 1);
+    if (!address.starts_with(host)) return;
+    const std::string_view digits = address.substr(host.size(), address.size() - host.size() - 1);
+    int port = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return;
+    url_ = std::string(address);
+    port_ = port;
 }
 
 std::optional<int> GameServerProcess::stop(int timeoutMs) {
@@ -112,6 +130,49 @@ std::string GameServerProcess::errorOutput() const {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+namespace {
+
+eng::Json decoded(const httplib::Result& res, const std::string& path) {
+    if (!res || res->status != 200) {
+        std::fprintf(stderr, "test control %s failed: %s\n", path.c_str(),
+                     res ? res->body.c_str() : httplib::to_string(res.error()).c_str());
+        return {};
+    }
+    return eng::Json::parse(res->body).value;
+}
+
+} // namespace
+
+eng::Json GameServerProcess::control(const std::string& path, const eng::Json& body) const {
+    httplib::Client http("127.0.0.1", port_);
+    return decoded(http.Post(path, body.dump(), "application/json"), path);
+}
+
+eng::Json GameServerProcess::control(const std::string& path) const {
+    httplib::Client http("127.0.0.1", port_);
+    return decoded(http.Get(path), path);
+}
+
+bool GameServerProcess::setClock(int64_t seconds) const {
+    eng::Json body = eng::Json::object();
+    body.set("set", seconds);
+    return !control("/_fixture/clock", body).isNull();
+}
+
+bool GameServerProcess::arm(const eng::Json& failure) const {
+    return !control("/_fixture/fail", failure).isNull();
+}
+
+eng::Json GameServerProcess::account(const std::string& uid) const {
+    return control("/_fixture/account/" + uid);
+}
+
+eng::Json GameServerProcess::requestLog() const {
+    eng::Json log = control("/_fixture/log");
+    const eng::Json* requests = log.find("requests");
+    return requests ? *requests : eng::Json::array();
 }
 
 } // namespace quiz::test

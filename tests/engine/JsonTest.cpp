@@ -64,9 +64,7 @@ TEST(Json, ThreeOutcomesOfParsing) {
         {"{\"a\":1,}", Outcome::NoValue},
         {"null", Outcome::NoValue},
         {" \n null \t", Outcome::NoValue},
-        {"1e39", Outcome::NoValue},        // beyond float range
-        {"\"\\ud83d\"", Outcome::NoValue}, // lone surrogate
-        {"\"\xff\"", Outcome::NoValue},    // not UTF-8
+        {"\"\xff\"", Outcome::NoValue}, // not UTF-8
         {"[1]", Outcome::NotObject},
         {"\"text\"", Outcome::NotObject},
         {"7", Outcome::NotObject},
@@ -82,6 +80,56 @@ TEST(Json, ThreeOutcomesOfParsing) {
             EXPECT_TRUE(parsed.value.isNull()) << c.text;
         }
     }
+}
+
+// One odd value keeps the document: a number beyond the float range saturates (and the log names its
+// key), an escaped surrogate without its partner reads as U+FFFD.
+TEST(Json, OddValuesKeepTheDocument) {
+    const float max = std::numeric_limits<float>::max();
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case {
+        const char* text;
+        Json expected;
+        const char* logged; // a fragment of the log line, or "" for none
+    } cases[] = {
+        {R"({"coin":1e40,"game_id":5})", Json(max), R"("coin" is beyond)"},
+        {R"({"coin":-1e39,"game_id":5})", Json(-max), R"("coin" is beyond)"},
+        {R"({"coin":[1e40],"game_id":5})", Json::array(), R"("coin" is beyond)"},
+        // Beyond the double range as well, and a whole number of 40 digits.
+        {R"({"coin":-1e400,"game_id":5})", Json(-max), R"("coin" is beyond)"},
+        {R"({"coin":1234567890123456789012345678901234567890,"game_id":5})", Json(max),
+         R"("coin" is beyond)"},
+        {R"({"coin":"\ud800","game_id":5})", Json(replacement), "U+FFFD"},
+        {R"({"coin":"a\udc00b\ud800","game_id":5})", Json("a" + replacement + "b" + replacement), "U+FFFD"},
+        {R"({"coin":"\ud800\ud800\ude00","game_id":5})", Json(replacement + "\xF0\x90\x88\x80"), "U+FFFD"},
+        // An escaped backslash before "ud800" is text, not an escape.
+        {R"({"coin":"\\ud800","game_id":5})", Json("\\ud800"), ""},
+        {R"({"coin":"\"\ud83d\ude00","game_id":5})", Json("\"\xF0\x9F\x98\x80"), ""},
+    };
+    for (const auto& c : cases) {
+        eng::Log& log = eng::Log::current();
+        log.clear();
+        const Json::Parsed parsed = Json::parse(c.text);
+        ASSERT_EQ(parsed.outcome, Outcome::Object) << c.text << ": " << parsed.error;
+        EXPECT_EQ(parsed.value.find("game_id")->asInt(), 5) << c.text;
+        const Json& coin = *parsed.value.find("coin");
+        if (coin.isArray())
+            EXPECT_EQ(coin.at(0), Json(max)) << c.text;
+        else
+            EXPECT_EQ(coin, c.expected) << c.text << " read as " << coin.dump();
+        EXPECT_EQ(log.lines().size(), *c.logged ? 1u : 0u) << c.text;
+        if (*c.logged) {
+            EXPECT_TRUE(log.contains(c.logged)) << c.text;
+        }
+    }
+    EXPECT_EQ(Json::parse("1e39").value, Json(max));
+    const Json both = Json::parse(R"({"a":1e400,"b":[2,-1e999],"c":3})").value;
+    EXPECT_EQ(both.find("a")->asFloat(), max);
+    EXPECT_EQ(both.find("b")->at(1).asFloat(), -max);
+    EXPECT_EQ(both.find("c")->asInt(), 3);
+    EXPECT_EQ(Json::parse("\"\\ud83d\"").value, Json(replacement));
+    // Damage that is not one odd value still leaves no document.
+    EXPECT_EQ(Json::parse(R"({"coin":"\ud8"})").outcome, Outcome::NoValue);
 }
 
 TEST(Json, NotObjectKeepsTheValue) {

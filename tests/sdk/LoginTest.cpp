@@ -11,8 +11,6 @@ namespace {
 using eng::FakeTransport;
 using Actions = std::vector<std::string>;
 
-eng::Json json(const char* text) { return eng::Json::parse(text).value; }
-
 eng::Json userInfo(const std::string& networkId) {
     eng::Json payload = eng::Json::object();
     eng::Json info = eng::Json::object();

@@ -39,8 +39,9 @@ int Listener::failure() const {
 void SdkTest::start(eng::PlatformKind platform, std::shared_ptr<eng::PrefStore> prefs) {
     engine.reset();
     eng::EngineConfig config = headlessConfig(platform);
-    transport = std::make_shared<eng::FakeTransport>();
+    auto transport = std::make_shared<eng::FakeTransport>();
     config.transport = transport;
+    attach(transport);
     config.prefs = std::move(prefs);
     engine = std::make_unique<eng::Engine>(config);
     listener_ = engine->createObject("listener")->addComponent<Listener>();
@@ -48,27 +49,10 @@ void SdkTest::start(eng::PlatformKind platform, std::shared_ptr<eng::PrefStore> 
 
 void SdkTest::init() { Tamberlyn2::InitializeWithAppKey("Numarill", kHashKey); }
 
-std::string SdkTest::envelope(bool result, const eng::Json& payload, const std::string& code) {
-    eng::Json answer = eng::Json::object();
-    answer.set("result", result);
-    if (!code.empty()) answer.set("code", code);
-    answer.set("payload", payload.dump());
-    return answer.dump();
-}
-
 void SdkTest::gameRequest(const std::string& action, const std::string& payload) {
     Tamberlyn2::Parameters table{{"action", action}};
     if (!payload.empty()) table["payload"] = payload;
     Tamberlyn2::HttpRequestToServer(table, listenerObject(), "onSuccess", "onFailed");
-}
-
-std::string SdkTest::field(const std::string& action, const std::string& name) const {
-    auto request = transport->lastWithAction(action);
-    return request ? request->form().value(name) : std::string("<no request>");
-}
-
-eng::Json SdkTest::payloadOf(const std::string& action) const {
-    return eng::Json::parse(field(action, "payload")).value;
 }
 
 } // namespace quiz::test

@@ -6,6 +6,7 @@
 #include "engine/native/NativeValue.h"
 #include "engine/net/FakeTransport.h"
 #include "sdk/Tamberlyn2.h"
+#include "tests/support/ScriptedServer.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,7 +43,7 @@ public:
     int failure() const;
 };
 
-class SdkTest : public ::testing::Test {
+class SdkTest : public ::testing::Test, protected ScriptedServer {
 protected:
     static constexpr const char* kHashKey = "TESTKEY0123456789abcdefABCDEF012";
 
@@ -55,33 +56,16 @@ protected:
     void init();
 
     eng::Engine& e() { return *engine; }
-    eng::FakeTransport& web() { return *transport; }
     Listener& listener() { return *listener_; }
     eng::Object* listenerObject() { return &listener_->object(); }
     void frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) engine->step(dt);
     }
 
-    // The answer envelope, with the payload encoded as a string the way the server sends it.
-    static std::string envelope(bool result, const eng::Json& payload, const std::string& code = {});
-    static std::string success(const eng::Json& payload = eng::Json::object()) {
-        return envelope(true, payload);
-    }
-    static std::string refusal(const std::string& code, const eng::Json& payload = eng::Json::object()) {
-        return envelope(false, payload, code);
-    }
-    void answer(const std::string& action, const std::string& body, int steps = 0) {
-        transport->answerAction(action, eng::FakeTransport::Answer::ok(body, steps));
-    }
     // A game request with only "action" (and "payload" when given).
     void gameRequest(const std::string& action, const std::string& payload = {});
-    // The value of a form field of the latest request of that action.
-    std::string field(const std::string& action, const std::string& name) const;
-    // The "payload" field of the latest request of that action, decoded.
-    eng::Json payloadOf(const std::string& action) const;
 
     std::unique_ptr<eng::Engine> engine;
-    std::shared_ptr<eng::FakeTransport> transport;
     Listener* listener_ = nullptr;
 };
 

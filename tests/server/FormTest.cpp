@@ -2,6 +2,7 @@
 // arrived.
 #include "apps/server/FormReader.h"
 #include "tests/server/ServerFixture.h"
+#include "tests/support/ByteMutator.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -66,6 +67,36 @@ TEST(FormReader, DecodesValuesAndRefusesRepeatedFields) {
     EXPECT_EQ((*fields)["b"], "");
     EXPECT_EQ((*fields)["c"], "測");
     EXPECT_FALSE(server::FormReader::readUrlEncoded("a=1&b=2&a=3"));
+}
+
+// Every field as one part of a multipart body with this boundary.
+std::string multipart(const GameClient::Fields& fields, const std::string& boundary) {
+    std::string body;
+    for (const auto& [name, value] : fields)
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
+                value + "\r\n";
+    return body + "--" + boundary + "--\r\n";
+}
+
+// A few thousand damaged copies of real forms: each is answered once, with one envelope, and logged once.
+TEST_F(FormTest, DamagedFormsEachGetOneEnvelope) {
+    GameClient d = loggedIn();
+    const std::string boundary = "quizboundary36";
+    const std::string urlEncoded = "application/x-www-form-urlencoded";
+    const std::string multipartType = "multipart/form-data; boundary=" + boundary;
+    const auto name = d.form("user_set_name", GameClient::object({{"name", "A&B=C+D %|x"}}));
+    ByteMutator urlForms({GameClient::urlEncode(d.form("user_get_info")), GameClient::urlEncode(name)}, 36);
+    ByteMutator multipartForms({multipart(d.form("user_get_info"), boundary), multipart(name, boundary)}, 37);
+    const size_t before = server->game().requestLog().size();
+    const int inputs = 1500;
+    for (int i = 0; i < inputs; ++i) {
+        const bool url = i % 2 == 0;
+        auto answer =
+            d.postBody(url ? urlForms.next() : multipartForms.next(), url ? urlEncoded : multipartType);
+        ASSERT_EQ(answer.status, 200) << "input " << i << ": " << answer.body;
+        ASSERT_TRUE(answer.isEnvelope) << "input " << i << ": " << answer.body;
+    }
+    EXPECT_EQ(server->game().requestLog().size(), before + inputs);
 }
 
 } // namespace

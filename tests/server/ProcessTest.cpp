@@ -4,9 +4,10 @@
 #include "apps/server/GameContent.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProcess.h"
-#include "tests/server/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -190,6 +191,25 @@ TEST_F(RestartTest, AccountsSessionsAndUsedOrdersOutliveARestart) {
         d.send("purchase_complete", GameClient::object({{"product_id", "1"}, {"order_id", "GPA.1"}}));
     EXPECT_EQ(repeat.userInfo().find("diamond")->asInt(), diamonds) << "the order stays used";
     EXPECT_EQ(device("NEXT").registerAccount().userInfo().find("uid")->asString(), "10002");
+}
+
+// A read-only request must cost no disk sync, so it may write nothing at all: the write-ahead log only
+// grows when a session's last use is a minute old.
+TEST_F(RestartTest, ReadOnlyRequestsWriteNothingAndTheLastUseAtMostOnceAMinute) {
+    const std::string db = folder.file("accounts.db");
+    startServer(db);
+    control("POST", "/_fixture/clock", GameClient::object({{"set", int64_t{1736000000}}}));
+    GameClient d = loggedIn();
+    const auto logSize = [&] { return std::filesystem::file_size(db + "-wal"); };
+    const auto afterLogin = logSize();
+    for (int i = 0; i < 20; ++i) {
+        control("POST", "/_fixture/clock", GameClient::object({{"advance", int64_t{2}}}));
+        ASSERT_TRUE(d.getInfo().result);
+    }
+    EXPECT_EQ(logSize(), afterLogin) << "get-info within a minute of the last write wrote something";
+    control("POST", "/_fixture/clock", GameClient::object({{"advance", int64_t{60}}}));
+    ASSERT_TRUE(d.getInfo().result);
+    EXPECT_GT(logSize(), afterLogin) << "the last use a minute on is written";
 }
 
 TEST_F(RestartTest, TheGameStateOutlivesARestart) {

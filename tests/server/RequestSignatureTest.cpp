@@ -66,6 +66,10 @@ TEST(RequestSignature, VerifyRefusesAnyChange) {
              for (char& ch : f["hash"]) ch = static_cast<char>(std::toupper(ch));
          }},
         {"no hash", [](auto& f) { f.erase("hash"); }},
+        // The digests are compared over their whole length, and only when the lengths agree.
+        {"digest cut short", [](auto& f) { f["hash"].pop_back(); }},
+        {"digest with more after it", [](auto& f) { f["hash"] += "0"; }},
+        {"empty digest", [](auto& f) { f["hash"].clear(); }},
     };
     for (const auto& c : cases) {
         auto fields = good;

@@ -121,7 +121,7 @@ TEST_F(TestControlsTest, ResetForgetsEveryAccount) {
     EXPECT_EQ(device("OTHER").registerAccount().userInfo().find("uid")->asString(), "10001");
 }
 
-TEST_F(TestControlsTest, TheRequestLogShowsWhatArrivedWithCredentialsShortened) {
+TEST_F(TestControlsTest, TheRequestLogShowsWhatArrivedWithCredentialsAndDeviceIdShortened) {
     GameClient d = loggedIn();
     auto bad = d.form("user_get_info");
     bad["hash"][0] ^= 1;
@@ -136,7 +136,7 @@ TEST_F(TestControlsTest, TheRequestLogShowsWhatArrivedWithCredentialsShortened) 
 
     const eng::Json& first = *log[0].find("fields");
     EXPECT_EQ(first.find("token")->asString(), "") << "an empty credential stays visible as empty";
-    EXPECT_EQ(first.find("device_id")->asString(), "DESKTOP-DEV-0001");
+    EXPECT_EQ(first.find("device_id")->asString(), "DESK…");
     EXPECT_TRUE(log[0].find("hash_valid")->asBool());
 
     const eng::Json& login = *log[1].find("fields");
@@ -146,6 +146,7 @@ TEST_F(TestControlsTest, TheRequestLogShowsWhatArrivedWithCredentialsShortened) 
     std::string everything = control("GET", "/_fixture/log").dump();
     EXPECT_EQ(everything.find(d.token), std::string::npos) << "the token appears nowhere";
     EXPECT_EQ(everything.find(d.accessToken), std::string::npos);
+    EXPECT_EQ(everything.find("DESKTOP-DEV-0001"), std::string::npos);
 
     EXPECT_FALSE(log[2].find("hash_valid")->asBool());
     EXPECT_EQ(log[2].find("code")->asString(), "common_1");

@@ -10,4 +10,14 @@ eng::EngineConfig headlessConfig(eng::PlatformKind platform, uint32_t seed) {
     return c;
 }
 
+float secondsUntil(eng::Engine& engine, const std::function<bool()>& done, float limit, float dt) {
+    float t = 0;
+    while (!done()) {
+        if (t > limit) return -1;
+        engine.step(dt);
+        t += dt;
+    }
+    return t;
+}
+
 } // namespace quiz::test

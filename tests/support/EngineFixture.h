@@ -2,15 +2,19 @@
 // preference store and the scripted web transport, unless the test gives its own.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "engine/core/Engine.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace quiz::test {
 
 eng::EngineConfig headlessConfig(eng::PlatformKind platform = eng::PlatformKind::Other, uint32_t seed = 1);
+
+// Seconds of frames of dt stepped until the condition holds; a negative figure when `limit` ran out.
+float secondsUntil(eng::Engine& engine, const std::function<bool()>& done, float limit,
+                   float dt = 1.0f / 60.0f);
 
 class EngineFixture : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneRegistry.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SoundRecorder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -26,16 +27,6 @@ const std::vector<std::string> kEffects = {
 constexpr const char* kMissing = "Sound/no_such_sound";
 constexpr float kBgmHomeLength = 32.0f;
 
-// What reached the sound output, as "play <clip>" lines.
-class RecordingBackend : public eng::AudioBackend {
-public:
-    std::vector<std::string> plays;
-    void play(const eng::AudioSource& s) override { plays.push_back(s.clip()->name()); }
-    int count(const std::string& clip) const {
-        return static_cast<int>(std::count(plays.begin(), plays.end(), clip));
-    }
-};
-
 // Receives the end message of a counted music play.
 class MusicListener : public eng::Component {
     ENG_COMPONENT(MusicListener, eng::Component)
@@ -49,12 +40,11 @@ class GAudioTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        backend = std::make_shared<RecordingBackend>();
-        e().setService<eng::AudioBackend>(backend);
+        backend = SoundRecorder::install(e());
     }
     GAudio& audio() { return *GAudio::manager(); }
 
-    std::shared_ptr<RecordingBackend> backend;
+    std::shared_ptr<SoundRecorder> backend;
 };
 
 TEST_F(GAudioTest, TheManagerIsMadeOnFirstUseWithTenIdleSourcesAndSurvivesSceneLoads) {
