@@ -113,10 +113,10 @@ void Transform::setEulerAngles(Vec3 degrees) {
 
 Vec3 Transform::lossyScale() const { return world().lossyScale; }
 
-Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(world().toWorld * Vec4(local, 1.0f)); }
+Vec3 Transform::transformPoint(Vec3 local) const { return math::transformPoint(world().toWorld, local); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    return Vec3(withInverse().toLocal * Vec4(world, 1.0f));
+    return math::transformPoint(withInverse().toLocal, world);
 }
 
 Vec3 Transform::transformDirection(Vec3 local) const { return rotation() * local; }

@@ -20,8 +20,8 @@ bool BoxCollider::intersect(const Ray& ray, float maxDistance, Hit& hit) const {
     const Transform& t = transform();
     if (t.isFlat()) return false; // scaled flat: no volume to hit
     const Mat4 toLocal = t.worldToLocal();
-    const Vec3 o = Vec3(toLocal * Vec4(ray.origin, 1));
-    const Vec3 d = Vec3(toLocal * Vec4(ray.direction, 0));
+    const Vec3 o = math::transformPoint(toLocal, ray.origin);
+    const Vec3 d = math::transformVector(toLocal, ray.direction);
     const Vec3 half = glm::abs(size) * 0.5f;
     const Vec3 lo = center - half, hi = center + half;
 

@@ -91,6 +91,8 @@ TEST_F(FrameCacheTest, WorldReadsFollowEveryChangeUpTheTree) {
              t.grand->transform().setLocalRotation(eng::math::fromEuler({0, 45, 0}));
          }},
         {"re-parented, local values kept", [](Tree& t) { t.child->setParent(t.other); }},
+        {"re-parented, world values kept", [](Tree& t) { t.child->setParent(t.other, true); }},
+        {"parent re-parented under a scaled object", [](Tree& t) { t.parent->setParent(t.other); }},
         {"re-parented to the root", [](Tree& t) { t.child->setParent(nullptr); }},
         {"own world rotation set",
          [](Tree& t) {
