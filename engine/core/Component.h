@@ -63,8 +63,14 @@ protected:
 private:
     friend class Engine;
     friend class Object;
+    template <class T>
+    friend T* componentAs(Component* c);
 
     Object* object_ = nullptr;
+    // The last interface this component was asked to be (a key per interface) and the answer: a
+    // component's class never changes, so the answer holds.
+    const void* castKey_ = nullptr;
+    void* castResult_ = nullptr;
     uint64_t creationOrder_ = 0;
     const ClassInfo* info_ = nullptr;
     unsigned hooks_ = ClassInfo::kAllHooks; // the per-frame hooks worth calling (ClassInfo::hooks)
@@ -85,16 +91,23 @@ concept OwnClassInfo = std::is_base_of_v<Component, T> && requires {
 } // namespace detail
 
 // The component as a T, or null: by the class table when T declares one (no string comparisons, no
-// walk), otherwise (interfaces, classes without a table of their own) by dynamic_cast.
+// walk), otherwise (interfaces, classes without a table of their own) by dynamic_cast, whose answer
+// the component keeps for the next time it is asked the same.
 template <class T>
 T* componentAs(Component* c) {
     using Plain = std::remove_cv_t<T>;
-    if constexpr (std::is_same_v<Plain, Component>)
+    if constexpr (std::is_same_v<Plain, Component>) {
         return c;
-    else if constexpr (detail::OwnClassInfo<Plain>)
+    } else if constexpr (detail::OwnClassInfo<Plain>) {
         return c->table().isA(Plain::staticClassInfo()) ? static_cast<T*>(c) : nullptr;
-    else
-        return dynamic_cast<T*>(c);
+    } else {
+        static constexpr char key = 0;
+        if (c->castKey_ != &key) {
+            c->castResult_ = dynamic_cast<Plain*>(c);
+            c->castKey_ = &key;
+        }
+        return static_cast<Plain*>(c->castResult_);
+    }
 }
 
 } // namespace eng
