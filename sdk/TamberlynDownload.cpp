@@ -23,6 +23,27 @@ const std::array<float, 256> kUnit = [] {
     for (int i = 0; i < 256; ++i) values[size_t(i)] = float(i) / 255.0f;
     return values;
 }();
+
+// A slice's copy of the scaler's shared values. Kept in locals, they stay in registers: the slice's
+// byte writes could otherwise be the shared values, which would be read again after each one.
+struct Slice {
+    const uint8_t* src;
+    size_t step; // bytes a source pixel
+    uint8_t* dst;
+    int w, h, w2;
+    float ratioX, ratioY;
+
+    eng::Color read(size_t index) const {
+        const uint8_t* p = src + index * step;
+        return {kUnit[p[0]], kUnit[p[1]], kUnit[p[2]], step == 4 ? kUnit[p[3]] : 1.0f};
+    }
+    void write(size_t index, eng::Color c) const {
+        uint8_t* p = dst + index * 3; // the result is 24-bit
+        p[0] = eng::Texture::toByte(c.r);
+        p[1] = eng::Texture::toByte(c.g);
+        p[2] = eng::Texture::toByte(c.b);
+    }
+};
 } // namespace
 
 eng::Singleton<TamberlynDownload> TamberlynDownload::single{
@@ -202,44 +223,35 @@ void TamberlynDownload::scaleRows(eng::Engine& engine, bool useBilinear, int cor
     });
 }
 
-eng::Color TamberlynDownload::source(size_t index) {
-    const uint8_t* p = srcBytes + index * srcStep;
-    return {kUnit[p[0]], kUnit[p[1]], kUnit[p[2]], srcStep == 4 ? kUnit[p[3]] : 1.0f};
-}
-
-void TamberlynDownload::store(size_t index, eng::Color c) {
-    uint8_t* p = dstBytes + index * 3; // the result is 24-bit
-    p[0] = eng::Texture::toByte(c.r);
-    p[1] = eng::Texture::toByte(c.g);
-    p[2] = eng::Texture::toByte(c.b);
-}
-
 void TamberlynDownload::BilinearScale(ThreadData data) {
+    const Slice s{srcBytes, srcStep, dstBytes, w, h, w2, ratioX, ratioY};
     for (int y = data.start; y < data.end; ++y) {
-        const float fy = float(y) * ratioY;
-        const int yFloor = std::min(int(std::floor(fy)), h - 1);
+        const float fy = float(y) * s.ratioY;
+        // fy and fx are never negative: the conversion to int is their floor.
+        const int yFloor = std::min(int(fy), s.h - 1);
         // Neighbours are clamped to the picture, so one-pixel sides read their own edge.
-        const size_t row0 = size_t(yFloor) * w;
-        const size_t row1 = size_t(std::min(yFloor + 1, h - 1)) * w;
+        const size_t row0 = size_t(yFloor) * s.w;
+        const size_t row1 = size_t(std::min(yFloor + 1, s.h - 1)) * s.w;
         const float yLerp = fy - float(yFloor);
-        for (int x = 0; x < w2; ++x) {
-            const float fx = float(x) * ratioX;
-            const int xFloor = std::min(int(std::floor(fx)), w - 1);
-            const int x1 = std::min(xFloor + 1, w - 1);
+        for (int x = 0; x < s.w2; ++x) {
+            const float fx = float(x) * s.ratioX;
+            const int xFloor = std::min(int(fx), s.w - 1);
+            const int x1 = std::min(xFloor + 1, s.w - 1);
             const float xLerp = fx - float(xFloor);
-            const eng::Color top = ColorLerpUnclamped(source(row0 + xFloor), source(row0 + x1), xLerp);
-            const eng::Color bottom = ColorLerpUnclamped(source(row1 + xFloor), source(row1 + x1), xLerp);
-            store(size_t(y) * w2 + x, ColorLerpUnclamped(top, bottom, yLerp));
+            const eng::Color top = ColorLerpUnclamped(s.read(row0 + xFloor), s.read(row0 + x1), xLerp);
+            const eng::Color bottom = ColorLerpUnclamped(s.read(row1 + xFloor), s.read(row1 + x1), xLerp);
+            s.write(size_t(y) * s.w2 + x, ColorLerpUnclamped(top, bottom, yLerp));
         }
     }
 }
 
 void TamberlynDownload::PointScale(ThreadData data) {
+    const Slice s{srcBytes, srcStep, dstBytes, w, h, w2, ratioX, ratioY};
     for (int y = data.start; y < data.end; ++y) {
-        const size_t row = size_t(w) * std::min(int(ratioY * float(y)), h - 1);
-        for (int x = 0; x < w2; ++x) {
-            const int column = std::min(int(ratioX * float(x)), w - 1);
-            store(size_t(y) * w2 + x, source(row + column));
+        const size_t row = size_t(s.w) * std::min(int(s.ratioY * float(y)), s.h - 1);
+        for (int x = 0; x < s.w2; ++x) {
+            const int column = std::min(int(s.ratioX * float(x)), s.w - 1);
+            s.write(size_t(y) * s.w2 + x, s.read(row + column));
         }
     }
 }

@@ -117,6 +117,4 @@ private:
 
     // The target rows in `cores` slices on the engine's worker pool; the calling thread does the last.
     static void scaleRows(eng::Engine& engine, bool useBilinear, int cores, int targetHeight);
-    static eng::Color source(size_t index);
-    static void store(size_t index, eng::Color c);
 };

@@ -113,6 +113,8 @@ public:
     void loadScene(std::string name);
     const std::string& sceneName() const { return sceneName_; }
     // Builds objects without waking them, then wakes the whole batch (scene and template builders).
+    // Components already awake that the batch switches on or off get their enable or disable hook at
+    // its end.
     void beginBatch();
     void endBatch();
 

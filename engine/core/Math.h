@@ -43,7 +43,7 @@ float lerpAngle(float a, float b, float t);   // along the shortest way
 float inverseLerp(float a, float b, float v); // where v lies from a to b, in [0, 1]; 0 when a == b
 float moveTowards(float current, float target, float maxDelta);
 float repeat(float t, float length);
-float clamp01(float v);
+inline float clamp01(float v) { return v < 0.0f ? 0.0f : (1.0f < v ? 1.0f : v); } // NaN stays NaN
 
 // The first three components of m * Vec4(p, 1) and of m * Vec4(v, 0), worked out column by column
 // (the same sums in the same order, without the fourth row that is dropped anyway): the hit tests

@@ -18,12 +18,6 @@ float toFloat(uint8_t b) { return b / 255.0f; }
 bool validSize(int w, int h) { return w > 0 && h > 0 && int64_t(w) * h <= kMaxPixels; }
 } // namespace
 
-uint8_t Texture::toByte(float v) {
-    // Rounds half away from zero as lround does; exact, as a float plus a half fits a double.
-    const float scaled = math::clamp01(v) * 255.0f;
-    return scaled >= 0 ? static_cast<uint8_t>(static_cast<int>(double(scaled) + 0.5)) : 0; // NaN: 0
-}
-
 Texture::Texture(int width, int height, Format format)
     : width_(validSize(width, height) ? width : 0), height_(validSize(width, height) ? height : 0),
       format_(format), data_(size_t(width_) * height_ * channels(), 0) {}

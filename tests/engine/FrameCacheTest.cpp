@@ -3,6 +3,7 @@
 // changes the tree after a read and checks that the next read follows.
 #include "engine/core/Engine.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/render/Camera.h"
 #include "tests/support/EngineFixture.h"
 
 #include <functional>
@@ -240,6 +241,43 @@ TEST_F(FrameCacheTest, EveryOverriddenFrameHookIsCalledInheritedOrWithoutATable)
     EXPECT_EQ(box->updates, 3);
     EXPECT_EQ(crate->updates, 3);
     EXPECT_EQ(crate->lateUpdates, 3);
+}
+
+// Counts its enable and disable hooks.
+class Hooks : public eng::Component {
+    ENG_COMPONENT(Hooks, eng::Component)
+public:
+    int enables = 0, disables = 0;
+
+protected:
+    void onEnable() override { ++enables; }
+    void onDisable() override { ++disables; }
+};
+
+// Objects already awake that a builder switches on or off (or whose components it switches) get the
+// hooks they missed once the batch ends, so the engine's lists follow them.
+TEST_F(FrameCacheTest, ChangesInsideABatchReachTheHooksAndTheListsWhenItEnds) {
+    Object* shown = e().createObject("shown");
+    Object* hidden = e().createObject("hidden");
+    Object* inner = e().createObject("inner", hidden);
+    auto* shownHooks = shown->addComponent<Hooks>();
+    auto* innerHooks = inner->addComponent<Hooks>();
+    auto* shownCam = shown->addComponent<eng::Camera>();
+    auto* innerCam = inner->addComponent<eng::Camera>();
+    auto* switched = e().createObject("switched")->addComponent<eng::Camera>();
+    hidden->setActive(false);
+    switched->setEnabled(false);
+    ASSERT_EQ(eng::Camera::allCameras(), (std::vector<eng::Camera*>{shownCam}));
+
+    e().beginBatch();
+    shown->setActive(false);
+    hidden->setActive(true);
+    switched->setEnabled(true);
+    e().endBatch();
+
+    EXPECT_EQ(shownHooks->disables, 1);
+    EXPECT_EQ(innerHooks->enables, 2); // on waking, then again on the batch's activation
+    EXPECT_EQ(eng::Camera::allCameras(), (std::vector<eng::Camera*>{innerCam, switched}));
 }
 
 TEST_F(FrameCacheTest, WorkerPoolRunsEverySliceOnceAndTheLastOnTheCaller) {
