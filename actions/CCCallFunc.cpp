@@ -15,5 +15,6 @@ bool CCCallFunc::initWithTarget(eng::Object* target) {
 
 void CCCallFunc::execute() {
     eng::Object* receiver = m_pSelectorTarget.get();
-    if (receiver && !receiver->destroyed()) receiver->sendMessage(m_methodName, m_value);
+    if (receiver && !receiver->destroyed() && !m_methodName.empty())
+        receiver->sendMessage(m_methodName, m_value);
 }

@@ -1,6 +1,6 @@
 // Calls a method by name on a scene object: the way a sequence hands control back to a screen.
 // The receiver is independent of the object the action runs on; a receiver that is gone, or has no
-// such method, makes the call do nothing.
+// such method, makes the call do nothing, and so does an empty method name (a step with no follow-up).
 #pragma once
 
 #include "actions/CCActionInstant.h"

@@ -2,13 +2,12 @@
 // (skipped by a press as soon as it may be), the login chain answered at once by the scripted transport,
 // and the loader's two scene loads, to the title current with the loader idle.
 #include "bench/support/Budget.h"
+#include "bench/support/ScriptedLogin.h"
 #include "core/CONST.h"
 #include "core/GameInitial.h"
 #include "core/GameLoading.h"
 #include "core/StructLoading.h"
 #include "engine/core/Engine.h"
-#include "engine/json/Json.h"
-#include "engine/net/FakeTransport.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -16,30 +15,6 @@
 namespace {
 
 constexpr float kDt = 1.0f / 60;
-
-std::string success(const char* payload) {
-    eng::Json answer = eng::Json::object();
-    answer.set("result", true);
-    answer.set("payload", payload);
-    return answer.dump();
-}
-
-std::shared_ptr<eng::FakeTransport> scriptedLogin() {
-    auto web = std::make_shared<eng::FakeTransport>();
-    const char* info = R"({"user_info":{"uid":"u-1","name":"Mika"}})";
-    const struct {
-        const char* action;
-        const char* payload;
-    } answers[] = {{"user_register", R"({"token":"tok-1"})"},
-                   {"user_login", R"({"access_token":"acc-1"})"},
-                   {"user_get_info", info},
-                   {"user_set_name", info},
-                   {"user_bind", info}};
-    for (const auto& a : answers)
-        web->answerAlways(eng::FakeTransport::action(a.action),
-                          eng::FakeTransport::Answer::ok(success(a.payload)));
-    return web;
-}
 
 // False when the press did not skip the splash or the start-up did not reach the idle title.
 bool startUp(eng::Engine& engine) {
@@ -67,7 +42,7 @@ void BM_StartUpToTheTitle(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         eng::EngineConfig config;
-        config.transport = scriptedLogin();
+        config.transport = quiz::bench::scriptedLogin(R"({"uid":"u-1","name":"Mika"})");
         auto engine = std::make_unique<eng::Engine>(config);
         state.ResumeTiming();
         const bool reached = startUp(*engine);

@@ -151,3 +151,19 @@ std::string GameRules::ConvertHourTime(float seconds) {
 
 std::string GameRules::NumberText(float value) { return generalText(value, 7); }
 std::string GameRules::NumberText(double value) { return generalText(value, 15); }
+
+float GameRules::ParseNumber(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    float value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || !std::isfinite(value)) return 0;
+    return value;
+}
+
+std::string GameRules::ReplaceTag(std::string text, std::string_view tag, const std::string& value) {
+    if (tag.empty()) return text;
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size()))
+        text.replace(at, tag.size(), value);
+    return text;
+}

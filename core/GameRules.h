@@ -52,4 +52,10 @@ public:
     // a float to at most 7 significant digits, a double to at most 15.
     static std::string NumberText(float value);
     static std::string NumberText(double value);
+    // The number a decimal text holds, read the same whatever the locale; 0 for a text that is no number
+    // (or not a finite one).
+    static float ParseNumber(std::string_view text);
+
+    // The text with every `tag` ("[value]", "[value02]") replaced by `value`.
+    static std::string ReplaceTag(std::string text, std::string_view tag, const std::string& value);
 };

@@ -461,8 +461,5 @@ void Networking::showQuestion(const std::string& message, const char* first) {
 }
 
 std::string Networking::replaced(std::string text, const std::string& value) {
-    static constexpr std::string_view tag = "[value]";
-    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size()))
-        text.replace(at, tag.size(), value);
-    return text;
+    return GameRules::ReplaceTag(std::move(text), "[value]", value);
 }

@@ -169,6 +169,8 @@ public:
 
     // ---- converters of loosely typed answer values ----
 
+    // The text with its "[value]" replaced.
+    static std::string replaced(std::string text, const std::string& value);
     static int toInt(const eng::Json* value);
     // Whole numbers in 64 bits: ids and dates that do not fit 32.
     static int64_t toLong(const eng::Json* value);
@@ -249,8 +251,6 @@ private:
     void showMessage(const std::string& message, const char* button, const char* callback);
     // Two buttons: the first and "TEXT_BTN_CANCEL"; the answer goes to "onPopupBack".
     void showQuestion(const std::string& message, const char* first);
-    // The text with its "[value]" replaced.
-    static std::string replaced(std::string text, const std::string& value);
 
     // Answers (NetworkingAnswers.cpp).
     void handleAnswer(const eng::Json& payload);

@@ -19,13 +19,6 @@ constexpr float kSlideEnd = 1e-5f;
 // A spring this close to its edge (local units) is on it.
 constexpr float kSpringSnap = 1e-4f;
 
-eng::Vec3 moveTowards(eng::Vec3 current, eng::Vec3 target, float maxDelta) {
-    const eng::Vec3 towards = target - current;
-    const float length = glm::length(towards);
-    if (length <= maxDelta || length == 0) return target;
-    return current + towards / length * maxDelta;
-}
-
 float lowEdge(const eng::Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
 float extent(const eng::Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 
@@ -166,7 +159,7 @@ void GTouchScroll::applyDragMinimum(eng::Vec3& movement) {
 void GTouchScroll::slide(GesturePoint& point, float dt) const {
     const float step =
         eng::math::clamp01(scrollFriction) * glm::length(point.distance) * dt * kFramesPerSecond;
-    point.distance = moveTowards(point.distance, {0, 0, 0}, step);
+    point.distance = eng::math::moveTowards(point.distance, eng::Vec3(0), step);
     // A step that is zero while time passes would never end the slide either.
     const bool stalled = step == 0 && dt > 0;
     if (glm::length(point.distance) < kSlideEnd || stalled) point.isUsing = false;

@@ -16,6 +16,7 @@ class Object;
 class Transform;
 class Engine;
 class FieldVisitor;
+class Collider;
 
 class Component : public Entity {
 public:
@@ -59,12 +60,17 @@ protected:
     virtual void fixedUpdate() {}
     virtual void onDestroy() {}
     virtual void onApplicationFocus(bool) {}
+    // Trigger contacts of a collider on this object with another (ContactPass, at the end of a fixed step).
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
 
 private:
     friend class Engine;
     friend class Object;
     template <class T>
     friend T* componentAs(Component* c);
+    friend class ContactPass;
 
     Object* object_ = nullptr;
     // The last interface this component was asked to be (a key per interface) and the answer: a

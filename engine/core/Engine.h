@@ -2,7 +2,10 @@
 // this order:
 //   1. input snapshot
 //   2. completed web transfers, messages from outside (the plug-in) and focus changes
-//   3. fixed steps (50 Hz on the scaled clock)
+//   3. fixed steps (50 Hz on the scaled clock), each in this order:
+//        a. fixed-update hooks, in creation order
+//        b. rigid bodies (engine/physics)
+//        c. the contact pass: trigger enter / stay / exit, on the positions after the bodies moved
 //   4. start hooks (components awake but not yet started)
 //   5. updates, in creation order
 //   6. routines and due delayed calls
@@ -253,6 +256,7 @@ private:
     std::optional<std::string> pendingScene_;
     std::string sceneName_;
     std::function<void()> drawHook_;
+    std::function<void(float)> fixedStepPass_; // the physics step (EngineInternal::setFixedStepPass)
     double pacedStart_ = -1;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     bool recordUnhandled_ = false;

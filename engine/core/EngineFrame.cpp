@@ -132,6 +132,7 @@ void Engine::fixedPhase() {
             Component* c = behaviours_[i];
             if ((c->hooks_ & ClassInfo::kFixedUpdate) && c->started_ && running(c)) c->fixedUpdate();
         }
+        if (fixedStepPass_) fixedStepPass_(fixed);
     }
 }
 

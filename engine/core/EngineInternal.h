@@ -20,6 +20,11 @@ public:
     static void noteUnhandled(Engine& e, std::string_view objectName, std::string_view method) {
         e.noteUnhandled(objectName, method);
     }
+    // Runs in each fixed step after the fixed-update hooks, with the step's length: the physics step
+    // (bodies, then contacts), installed by engine/physics when its first component wakes.
+    static void setFixedStepPass(Engine& e, std::function<void(float)> pass) {
+        e.fixedStepPass_ = std::move(pass);
+    }
 };
 
 } // namespace eng

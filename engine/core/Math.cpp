@@ -63,4 +63,35 @@ float moveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
+Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta) {
+    const Vec3 towards = target - current;
+    const float length = glm::length(towards);
+    if (length <= maxDelta || length == 0) return target;
+    return current + towards / length * maxDelta;
+}
+
+bool approximately(Vec3 a, Vec3 b) {
+    const Vec3 d = a - b;
+    return glm::dot(d, d) < 1e-10f;
+}
+
+Vec3 normalizeOrZero(Vec3 v) {
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : Vec3(0);
+}
+
+float angle(Vec3 a, Vec3 b) {
+    const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
+    if (lengths < 1e-15f) return 0;
+    const float cosine = std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f);
+    return std::acos(cosine) * kRad2Deg;
+}
+
+float signedAngle(float degrees) {
+    float r = std::fmod(degrees, 360.0f);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    return r;
+}
+
 } // namespace eng::math

@@ -37,6 +37,13 @@ Vec3 toEuler(const Quat& q);
 float wrap360(float degrees);
 Vec3 wrap360(Vec3 degrees);
 
+// Vector helpers: the engine's own rules, where glm's would give NaN or need a tolerance.
+Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta); // the target itself once within maxDelta
+bool approximately(Vec3 a, Vec3 b);                          // |a - b|^2 below 1e-10
+Vec3 normalizeOrZero(Vec3 v);                                // zero for a length at most 1e-5
+float angle(Vec3 a, Vec3 b);      // unsigned, in [0, 180] degrees; 0 when either is nearly zero
+float signedAngle(float degrees); // brought into (-180, 180]
+
 float lerp(float a, float b, float t); // t clamped to [0, 1]
 float lerpUnclamped(float a, float b, float t);
 float lerpAngle(float a, float b, float t);   // along the shortest way

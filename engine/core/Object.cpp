@@ -66,7 +66,20 @@ void Object::setParent(Object* parent, bool keepWorld) {
                                       ps.y != 0 ? worldScale.y / ps.y : 0,
                                       ps.z != 0 ? worldScale.z / ps.z : 0));
     }
+    updateUnderUiRoot();
     EngineInternal::activeChanged(engine_, this, was);
+}
+
+void Object::setUiRoot(bool isRoot) {
+    uiRoot_ = isRoot;
+    updateUnderUiRoot();
+}
+
+void Object::updateUnderUiRoot() {
+    const bool now = uiRoot_ || (parent_ && parent_->underUiRoot_);
+    if (now == underUiRoot_) return;
+    underUiRoot_ = now;
+    for (Object* c : children_) c->updateUnderUiRoot();
 }
 
 const char* Object::refuseParent(const Object* parent) const {

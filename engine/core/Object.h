@@ -32,6 +32,10 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
     bool destroyed() const { return destroyed_; }
+    // The top of a widget tree (ui::UIRoot marks its object): colliders on it and below are the widget
+    // toolkit's hit areas, never in contacts or in the way. Kept on each object, as the parent changes.
+    void setUiRoot(bool isRoot);
+    bool underUiRoot() const { return underUiRoot_; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -79,6 +83,7 @@ private:
     int deliverDown(std::string_view method, const Arg& arg);
     // Why this object may not move under parent now, or null.
     const char* refuseParent(const Object* parent) const;
+    void updateUnderUiRoot();
 
     Engine& engine_;
     std::string name_;
@@ -88,6 +93,8 @@ private:
     bool destroyed_ = false;
     bool kept_ = false;          // survives scene loads (set on a root object)
     bool detachPending_ = false; // the destroy pass sweeps its children this round
+    bool uiRoot_ = false;
+    bool underUiRoot_ = false; // uiRoot_ here or on an ancestor
     Transform transform_{*this};
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

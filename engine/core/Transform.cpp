@@ -7,6 +7,20 @@
 
 namespace eng {
 
+namespace {
+// The rotation whose forward axis (+z) is dir and whose up axis leans toward up; none for a zero dir.
+std::optional<Quat> facing(Vec3 dir, Vec3 up) {
+    if (glm::length(dir) < 1e-6f) return std::nullopt;
+    const Vec3 f = glm::normalize(dir);
+    Vec3 r = glm::cross(up, f);
+    if (glm::length(r) < 1e-6f) r = glm::cross(Vec3(0, 0, 1), f);
+    if (glm::length(r) < 1e-6f) r = glm::cross(Vec3(1, 0, 0), f); // up and f both along z
+    r = glm::normalize(r);
+    const Vec3 u = glm::cross(f, r);
+    return glm::quat_cast(glm::mat3(r, u, f));
+}
+} // namespace
+
 Transform* Transform::parent() const {
     Object* p = owner_.parent();
     return p ? &p->transform() : nullptr;
@@ -135,16 +149,11 @@ void Transform::rotate(Vec3 degrees) {
 }
 
 void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
-    const Vec3 dir = worldTarget - position();
-    if (glm::length(dir) < 1e-6f) return;
-    // The forward axis is +z: build the basis directly.
-    const Vec3 f = glm::normalize(dir);
-    Vec3 r = glm::cross(worldUp, f);
-    if (glm::length(r) < 1e-6f) r = glm::cross(Vec3(0, 0, 1), f);
-    if (glm::length(r) < 1e-6f) r = glm::cross(Vec3(1, 0, 0), f); // up and f both along z
-    r = glm::normalize(r);
-    const Vec3 u = glm::cross(f, r);
-    setRotation(glm::quat_cast(glm::mat3(r, u, f)));
+    if (const auto q = facing(worldTarget - position(), worldUp)) setRotation(*q);
+}
+
+void Transform::setForward(Vec3 direction) {
+    if (const auto q = facing(direction, Vec3(0, 1, 0))) setRotation(*q);
 }
 
 } // namespace eng

@@ -72,6 +72,8 @@ public:
     // Rotates about the object's own axes by Euler angles in degrees.
     void rotate(Vec3 degrees);
     void lookAt(Vec3 worldTarget, Vec3 worldUp = Vec3(0, 1, 0));
+    // Turns the object so that forward() is the direction, up leaning toward the world's up, as lookAt.
+    void setForward(Vec3 direction);
 
     // Copies the local values (Instantiate).
     void copyLocal(const Transform& o) {

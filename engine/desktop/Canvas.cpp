@@ -88,12 +88,21 @@ void Canvas::fillRoundedQuad(const Quad& q, float radius, Color color) {
     local.push_back(local[1]);
     std::vector<Vec2> design;
     design.reserve(local.size());
-    for (const Vec2 p : local) design.push_back(q[0] + u * (p.x / w) + v * (p.y / h));
+    // Bilinear over all four corners: a quad seen in perspective is a trapezoid, not a parallelogram.
+    for (const Vec2 p : local) {
+        const float s = p.x / w, t = p.y / h;
+        design.push_back(q[0] * ((1 - s) * (1 - t)) + q[1] * ((1 - s) * t) + q[2] * (s * t) + q[3] * (s * (1 - t)));
+    }
     fillPolygon(design, color);
 }
 
 void Canvas::drawTexture(SDL_Texture* texture, const Quad& corners, const Quad& uv, Color tint) {
-    if (texture) geometry(texture, corners, uv, tint);
+    drawTexturedPolygon(texture, corners, uv, tint);
+}
+
+void Canvas::drawTexturedPolygon(SDL_Texture* texture, std::span<const Vec2> design, std::span<const Vec2> uv,
+                                 Color tint) {
+    if (texture) geometry(texture, design, uv, tint);
 }
 
 void Canvas::geometry(SDL_Texture* texture, std::span<const Vec2> design, std::span<const Vec2> uv,

@@ -34,6 +34,9 @@ public:
     void fillRoundedQuad(const Quad& corners, float radius, Color color);
     // A texture stretched over a quad; uv gives each corner's texture coordinate (0..1, top-left origin).
     void drawTexture(SDL_Texture* texture, const Quad& corners, const Quad& uv, Color tint);
+    // A convex polygon with a texture coordinate (0..1) per point, as drawTexture.
+    void drawTexturedPolygon(SDL_Texture* texture, std::span<const Vec2> design, std::span<const Vec2> uv,
+                             Color tint);
     // Drawing stays inside a rectangle of the design screen, or, with none, inside the design screen.
     void setClip(std::optional<Rect> design);
 

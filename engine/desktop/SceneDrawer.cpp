@@ -4,6 +4,7 @@
 #include "engine/desktop/Canvas.h"
 #include "engine/desktop/MarkerPainter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
@@ -49,9 +50,9 @@ void SceneDrawer::draw(Engine& engine, const Letterbox& letterbox) {
 
 void SceneDrawer::drawMarkers(Canvas& canvas, Engine& engine, const Camera& camera) {
     for (const Renderer* r : engine.findAll<Renderer>()) {
-        // Particles of a UI tree are its UI pass's, in the UI camera's view.
-        if (dynamic_cast<const ParticleSystem*>(r) && r->object().getComponentInParent<ui::UIRoot>())
-            continue;
+        // Particles and meshes of a UI tree are its UI pass's, in the UI camera's view.
+        const bool uiPass = dynamic_cast<const ParticleSystem*>(r) || dynamic_cast<const MeshRenderer*>(r);
+        if (uiPass && r->object().getComponentInParent<ui::UIRoot>()) continue;
         MarkerPainter::draw(canvas, camera, *r);
     }
 }

@@ -2,8 +2,10 @@
 
 #include "engine/desktop/FillShape.h"
 #include "engine/desktop/MarkerPainter.h"
+#include "engine/desktop/MeshPainter.h"
 #include "engine/desktop/SpritePalette.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/UIRoot.h"
 
 #include <algorithm>
+#include <array>
 
 namespace eng {
 
@@ -41,12 +44,30 @@ float radiusFor(const Canvas::Quad& q) {
 }
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A perspective camera projects a point at or behind its eye mirrored, so a quad with any corner
+// outside the depth range between its planes is not drawn at all.
+bool inDepthRange(const Camera& camera, const std::array<Vec3, 4>& corners) {
+    if (camera.orthographic) return true;
+    for (const Vec3 c : corners) {
+        const float z = camera.worldToScreenPoint(c).z;
+        if (z <= camera.nearClipPlane || z > camera.farClipPlane) return false;
+    }
+    return true;
+}
 } // namespace
 
 void UiDrawer::draw(Canvas& canvas, const Camera& camera, const ui::UIRoot& root) {
-    for (ui::Widget* w : root.drawList()) {
+    const std::vector<ui::Widget*> widgets = root.drawList();
+    std::vector<MeshSlot> meshes = meshSlots(root, widgets);
+    auto nextMesh = meshes.begin();
+    for (size_t i = 0; i <= widgets.size(); ++i) {
+        for (; nextMesh != meshes.end() && nextMesh->before == i; ++nextMesh)
+            drawMesh(canvas, camera, *nextMesh->mesh);
+        if (i == widgets.size()) break;
+        const ui::Widget* w = widgets[i];
         const Rect clip = clipFor(*w, camera);
-        if (clip.width <= 0 || clip.height <= 0) continue;
+        if (clip.width <= 0 || clip.height <= 0 || !inDepthRange(camera, w->worldCorners())) continue;
         canvas.setClip(clip);
         if (const auto* sprite = dynamic_cast<const ui::Sprite*>(w))
             drawSprite(canvas, camera, *sprite);
@@ -61,11 +82,54 @@ void UiDrawer::draw(Canvas& canvas, const Camera& camera, const ui::UIRoot& root
         MarkerPainter::draw(canvas, camera, *particles);
 }
 
+// Panels of one depth may interleave in the drawing order, so a mesh waits for the last widget of its own
+// panel; a panel without widgets draws its meshes before the first widget of a deeper panel.
+std::vector<UiDrawer::MeshSlot> UiDrawer::meshSlots(const ui::UIRoot& root,
+                                                    const std::vector<ui::Widget*>& widgets) {
+    std::vector<MeshSlot> slots;
+    for (const MeshRenderer* m : root.object().getComponentsInChildren<MeshRenderer>(false)) {
+        if (!m->isVisible()) continue;
+        const ui::Panel* own = m->object().getComponentInParent<ui::Panel>();
+        size_t before = widgets.size();
+        bool afterOwn = false;
+        for (size_t i = widgets.size(); i-- > 0;)
+            if (widgets[i]->panel() == own) {
+                before = i + 1;
+                afterOwn = true;
+                break;
+            }
+        if (!afterOwn)
+            for (size_t i = 0; i < widgets.size(); ++i)
+                if (panelDepth(widgets[i]->panel()) > panelDepth(own)) {
+                    before = i;
+                    break;
+                }
+        slots.push_back({before, m});
+    }
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const MeshSlot& a, const MeshSlot& b) { return a.before < b.before; });
+    return slots;
+}
+
+void UiDrawer::drawMesh(Canvas& canvas, const Camera& camera, const MeshRenderer& mesh) {
+    const Rect clip = clipFor(mesh.object().getComponentInParent<ui::Panel>(), camera);
+    if (clip.width <= 0 || clip.height <= 0) return;
+    canvas.setClip(clip);
+    MeshPainter::draw(canvas, camera, mesh, textures_);
+}
+
+int UiDrawer::panelDepth(const ui::Panel* panel) { return panel ? panel->depth() : 0; }
+
 Rect UiDrawer::clipFor(const ui::Widget& widget, const Camera& camera) {
+    return clipFor(widget.panel(), camera);
+}
+
+Rect UiDrawer::clipFor(const ui::Panel* panel, const Camera& camera) {
     Rect clip = camera.pixelRect();
-    for (const ui::Panel* p = widget.panel(); p;) {
+    for (const ui::Panel* p = panel; p;) {
         if (p->hasClipping()) {
             const auto corners = p->worldClipCorners();
+            if (!inDepthRange(camera, corners)) return {clip.x, clip.y, 0, 0};
             const Canvas::Quad q{toScreen(camera, corners[0]), toScreen(camera, corners[1]),
                                  toScreen(camera, corners[2]), toScreen(camera, corners[3])};
             clip = intersect(clip, bounds(q));

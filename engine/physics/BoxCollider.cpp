@@ -45,4 +45,13 @@ bool BoxCollider::intersect(const Ray& ray, float maxDistance, Hit& hit) const {
     return true;
 }
 
+Collider::Shape BoxCollider::worldShape() const {
+    const Mat4 toWorld = transform().localToWorld();
+    Shape s;
+    s.kind = Shape::Kind::Box;
+    s.center = Vec3(toWorld * Vec4(center, 1));
+    for (int i = 0; i < 3; ++i) s.halfEdges[i] = Vec3(toWorld[i]) * (std::abs(size[i]) * 0.5f);
+    return s;
+}
+
 } // namespace eng

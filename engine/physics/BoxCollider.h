@@ -13,6 +13,7 @@ public:
     Vec3 center{0, 0, 0};
 
     void visitFields(FieldVisitor& v) override;
+    Shape worldShape() const override;
 
 protected:
     bool intersect(const Ray& ray, float maxDistance, Hit& hit) const override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ActiveList.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace eng {
@@ -29,5 +30,9 @@ void Collider::visitFields(FieldVisitor& v) {
     Super::visitFields(v);
     v("isTrigger", isTrigger);
 }
+
+bool Collider::takesPart() const { return isActiveAndEnabled() && !object().underUiRoot(); }
+
+void Collider::awake() { Physics::of(engine()); }
 
 } // namespace eng

@@ -19,6 +19,17 @@ public:
         Vec3 point{0, 0, 0};
         float distance = 0;
     };
+    // A collider's shape in world space (Geometry tests them against each other). A box is its centre
+    // and three half-edge vectors, any of them zero for a flat box; a sphere its centre and radius; a
+    // capsule the segment centre -/+ halfSegment, swept by the radius.
+    struct Shape {
+        enum class Kind { Box, Sphere, Capsule };
+        Kind kind = Kind::Sphere;
+        Vec3 center{0, 0, 0};
+        Vec3 halfEdges[3]{};
+        Vec3 halfSegment{0, 0, 0};
+        float radius = 0;
+    };
 
     // True when the ray meets the collider within maxDistance of its origin; a ray that starts inside
     // the shape does not hit it.
@@ -30,11 +41,15 @@ public:
     static const std::vector<Collider*>& active(Engine& engine);
 
     void visitFields(FieldVisitor& v) override;
+    // In contacts and in a controller's way: enabled on an active object and not under a UI root.
+    bool takesPart() const;
+    virtual Shape worldShape() const = 0;
 
 protected:
     void onEnable() override;
     void onDisable() override;
     virtual bool intersect(const Ray& ray, float maxDistance, Hit& hit) const = 0;
+    void awake() override; // the physics step runs once the engine has a collider
 };
 
 } // namespace eng

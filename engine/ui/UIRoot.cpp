@@ -19,7 +19,12 @@ void UIRoot::applyScale() {
     transform().setLocalScale({s, s, s});
 }
 
-void UIRoot::awake() { applyScale(); }
+void UIRoot::awake() {
+    object().setUiRoot(true);
+    applyScale();
+}
+
+void UIRoot::onDestroy() { object().setUiRoot(false); }
 
 std::vector<UIRoot*> UIRoot::list() { return eng::Engine::current().findAllActive<UIRoot>(); }
 

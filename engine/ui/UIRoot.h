@@ -32,6 +32,7 @@ public:
 
 protected:
     void awake() override;
+    void onDestroy() override;
 
 private:
     void applyScale();

@@ -127,6 +127,26 @@ TEST(GameRulesBoosters, KeysByIdAndNothingOutside) {
     EXPECT_EQ(GameRules::StageBoosterKey(8), "");
 }
 
+TEST(GameRulesText, EveryTagIsReplacedOnceAndOthersAreKept) {
+    struct Case {
+        const char* text;
+        const char* tag;
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Stage [value]-[value02]", "[value]", "3", "Stage 3-[value02]"},
+        {"Stage 3-[value02]", "[value02]", "12", "Stage 3-12"},
+        {"[value] and [value]", "[value]", "x", "x and x"},
+        {"a value holding the tag is not replaced again", "tag", "[tag]",
+         "a value holding the [tag] is not replaced again"},
+        {"no tag here", "[value]", "1", "no tag here"},
+        {"an empty tag changes nothing", "", "1", "an empty tag changes nothing"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameRules::ReplaceTag(c.text, c.tag, c.value), c.expected) << c.text;
+}
+
 TEST(GameRulesTime, MinuteAndHourTexts) {
     const std::pair<float, const char*> minutes[] = {
         {0.0f, "00:00"},   {59.9f, "00:59"},

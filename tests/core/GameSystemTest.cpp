@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 
 namespace quiz::test {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(GameSystemTest, ANewEngineStartsAFreshStateFromTheDefaults) {
 }
 
 TEST_F(GameSystemTest, MissingOrUndecodableTableIsOneLineAtStartUp) {
-    const auto dir = std::filesystem::temp_directory_path() / "quiz-core-broken-table";
+    const auto dir = std::filesystem::temp_directory_path() / ("quiz-core-broken-table-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     struct Case {
         const char* name;

@@ -1,28 +1,20 @@
 #include "tests/core/NetworkingFixture.h"
 
-#include "engine/net/FakeTransport.h"
 #include "engine/ui/Builder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/PopupDriver.h"
 
 namespace quiz::test {
 
-void Replies::bindMethods(eng::ClassInfo& c) {
-    c.bind("onReply", &Replies::onReply);
-    c.bind("onLogin", &Replies::onLogin);
-}
-
 void NetworkingTest::start(eng::PlatformKind platform, std::shared_ptr<eng::PrefStore> prefs) {
     endEngine();
     eng::EngineConfig config = headlessConfig(platform);
-    auto transport = std::make_shared<eng::FakeTransport>();
-    config.transport = transport;
     config.prefs = std::move(prefs);
-    attach(transport);
+    serve(config);
     engine = std::make_unique<eng::Engine>(config);
     engine->recordUnhandledMessages(true);
     ui::Builder::root(*engine);
-    replies_ = engine->createObject("Listener")->addComponent<Replies>();
+    replies_ = engine->createObject("Listener")->addComponent<NetworkingReplies>();
     frames(1);
 }
 

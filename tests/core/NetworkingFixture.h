@@ -6,6 +6,7 @@
 #include "core/Networking.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PrefStore.h"
+#include "tests/support/NetworkingReplies.h"
 #include "tests/support/ScriptedServer.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,6 @@
 #include <vector>
 
 namespace quiz::test {
-
-// Records the replies of the server client: onReply(bool) for requests, onLogin() for the login.
-class Replies : public eng::Component {
-    ENG_COMPONENT(Replies, eng::Component)
-public:
-    // One entry per reply; none for the login's reply without argument.
-    std::vector<std::optional<bool>> answers;
-
-    static void bindMethods(eng::ClassInfo& c);
-    void onReply(bool success) { answers.push_back(success); }
-    void onLogin() { answers.push_back(std::nullopt); }
-};
 
 class NetworkingTest : public ::testing::Test, protected ScriptedServer {
 protected:
@@ -59,7 +48,7 @@ protected:
     bool masked() const;
 
     std::unique_ptr<eng::Engine> engine;
-    Replies* replies_ = nullptr;
+    NetworkingReplies* replies_ = nullptr;
 
 private:
     void endEngine();

@@ -8,8 +8,9 @@
 #include "toolkit/GAudio.h"
 
 #include <chrono>
-#include <clocale>
 #include <functional>
+#include <locale>
+#include <stdexcept>
 
 namespace quiz::test {
 namespace {
@@ -202,13 +203,18 @@ TEST_F(NetworkingTest, FirstUseSetsTheSdkUpFromTheSettingsAndThePreferences) {
 }
 
 TEST_F(NetworkingTest, NumbersAsTextKeepAPointUnderADecimalCommaLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string restore = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+    // Both the C locale (printf and friends) and the C++ global one (streams) write "12,75" here.
+    std::locale comma;
+    try {
+        comma = std::locale("de_DE.UTF-8");
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed";
+    }
+    const std::locale previous = std::locale::global(comma);
     startedGame(sys());
     Networking::EndStage(10, false, false, false, 12.75f, to(), cb);
     frames(3);
-    std::setlocale(LC_ALL, restore.c_str());
+    std::locale::global(previous);
     const eng::Json payload = payloadOf("game_stage_end");
     EXPECT_EQ(payload.find("time_left_percent")->asString(), "12.75");
     EXPECT_EQ(payload.find("elapsed")->asString(), "12.5");
@@ -258,7 +264,7 @@ TEST_F(NetworkingTest, LoadOnceQueriesAnswerFromMemoryUntilTheHubLoadsAgain) {
     ASSERT_EQ(count("purchase_info"), 1u);
 
     eng::Object* other = e().createObject("other");
-    auto* second = other->addComponent<Replies>();
+    auto* second = other->addComponent<NetworkingReplies>();
     Networking::QueryPurchaseInfo(other, cb);
     EXPECT_FALSE(masked());
     EXPECT_EQ(second->answers, (std::vector<std::optional<bool>>{true})); // at once

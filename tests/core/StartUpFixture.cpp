@@ -10,10 +10,8 @@ void StartUpTest::start(std::shared_ptr<eng::PrefStore> prefs) {
     SceneProbe::starts = 0;
     SceneProbe::onStart = nullptr;
     eng::EngineConfig config = headlessConfig();
-    auto transport = std::make_shared<eng::FakeTransport>();
-    config.transport = transport;
     config.prefs = std::move(prefs);
-    attach(transport);
+    serve(config);
     engine = std::make_unique<eng::Engine>(config);
     scriptLogin(json(R"({"uid":"u-1","name":"Mika"})"));
 }

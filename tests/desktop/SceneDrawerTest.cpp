@@ -6,11 +6,19 @@
 #include "engine/desktop/Screenshot.h"
 #include "engine/desktop/SpritePalette.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Builder.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/TextureWidget.h"
+#include "menus/GameMenu.h"
+#include "menus/MenuWorld.h"
+#include "scenes/GameMenuParts.h"
 #include "tests/support/EngineFixture.h"
 
 #include <SDL.h>
@@ -208,6 +216,213 @@ TEST_F(SceneDrawerTest, ParticlesOfAUiTreeDrawInTheUiPassAndFade) {
     for (int i = 0; i < 40; ++i) frame();
     draw();
     expectPixel(280, 120, kBlack, "after the play");
+}
+
+} // namespace
+
+// ---- mesh renderers of a UI tree ----
+
+class MeshDrawTest : public SceneDrawerTest {
+protected:
+    // A centred unit quad scaled to `size`, at `position` under `parent`, drawn with the blended shader.
+    eng::MeshRenderer* quad(eng::Object* parent, eng::Vec2 position, eng::Vec2 size) {
+        e().beginBatch();
+        eng::Object* o = e().createObject("Quad", parent);
+        o->setLayer(parent->layer());
+        eng::Mesh* mesh = eng::Mesh::create(e());
+        mesh->setVertices({{-0.5f, 0.5f, 0}, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}});
+        mesh->setUv({{0, 1}, {0, 0}, {1, 0}, {1, 1}});
+        mesh->setTriangles({0, 3, 1, 3, 2, 1});
+        o->addComponent<eng::MeshFilter>()->setMesh(mesh);
+        auto* renderer = o->addComponent<eng::MeshRenderer>();
+        renderer->setMaterial(*eng::Shader::find(eng::Shader::kParticleAlphaBlended));
+        e().endBatch();
+        o->transform().setLocalPosition({position.x, position.y, 0});
+        o->transform().setLocalScale({size.x, size.y, 1});
+        return renderer;
+    }
+    // Red in its lower half, blue in its upper half.
+    eng::Texture* twoColours() {
+        eng::Texture* picture = eng::Texture::create(e(), 4, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 4; ++x) picture->setPixel(x, y, y < 4 ? kRed : kBlue);
+        picture->apply();
+        return picture;
+    }
+
+    static constexpr eng::Color kRed{1, 0, 0, 1};
+    static constexpr eng::Color kBlue{0, 0, 1, 1};
+};
+
+TEST_F(MeshDrawTest, APictureShowsWhereItsQuadLies) {
+    eng::MeshRenderer* mesh = quad(uiRoot(), {-200, 300}, {200, 200}); // window x 30..130, y 120..220
+    mesh->material().mainTexture = twoColours();
+    draw();
+    expectPixel(80, 200, kRed, "the lower half");
+    expectPixel(80, 140, kBlue, "the upper half");
+    expectPixel(150, 170, kBlack, "beside the quad");
+    expectPixel(80, 240, kBlack, "below the quad");
+}
+
+// The coordinates repeat: a scale shows a part of the picture and an offset scrolls it, also beyond 0..1.
+TEST_F(MeshDrawTest, ScaleAndOffsetChooseThePartOfThePictureShown) {
+    struct Case {
+        const char* name;
+        eng::Vec2 scale, offset;
+        eng::Color low, high; // at the quad's lower and upper quarter
+    };
+    const Case cases[] = {
+        {"the lower half", {1, 0.5f}, {0, 0}, kRed, kRed},
+        {"scrolled down by a half: the other colour", {1, 0.5f}, {0, -0.5f}, kBlue, kBlue},
+        {"scrolled by a whole picture: as unscrolled", {1, 1}, {0, 3}, kRed, kBlue},
+        {"twice over, scrolled by a quarter of the quad", {1, 2}, {0, 0.5f}, kBlue, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::MeshRenderer* mesh = quad(uiRoot(), {0, 0}, {200, 400}); // window x 130..230, y 220..420
+        mesh->material().mainTexture = twoColours();
+        mesh->material().mainTextureScale = c.scale;
+        mesh->material().mainTextureOffset = c.offset;
+        draw();
+        expectPixel(180, 400, c.low, "low");
+        expectPixel(180, 240, c.high, "high");
+        mesh->object().setActive(false);
+    }
+}
+
+TEST_F(MeshDrawTest, WithoutAPictureItIsFlatInItsColour) {
+    eng::MeshRenderer* mesh = quad(uiRoot(), {200, -300}, {100, 100}); // window x 255..305, y 445..495
+    mesh->material().color = {0.2f, 0.8f, 0.4f, 1};
+    draw();
+    expectPixel(280, 470, {0.2f, 0.8f, 0.4f, 1}, "the quad");
+    mesh->object().setActive(false);
+    draw();
+    expectPixel(280, 470, kBlack, "hidden");
+}
+
+// It covers its own panel's widgets and lies under every panel of higher depth, and a clipping panel
+// cuts it as it cuts widgets.
+TEST_F(MeshDrawTest, ItDrawsBetweenItsPanelAndHigherPanelsAndInsideItsClip) {
+    eng::Object* root = uiRoot();
+    ui::Panel* own = ui::Builder::panel(root, "Own", 1);
+    ui::Panel* above = ui::Builder::panel(root, "Above", 2);
+    ui::Builder::sprite(&own->object(), "Under", "under", {0, 0}, {400, 400}, 50); // window x 80..280
+    eng::MeshRenderer* mesh = quad(&own->object(), {0, 0}, {200, 200});            // window x 130..230
+    mesh->material().color = {0, 1, 0, 1};
+    ui::Builder::sprite(&above->object(), "Cover", "cover", {100, 0}, {200, 200}, 0); // window x 180..280
+    ui::ScrollView* clip = ui::Builder::scrollView(root, "Clip", {-300, -400, 100, 100}, 3);
+    eng::MeshRenderer* cut = quad(&clip->object(), {-300, -400}, {300, 100}); // clip: window x 5..55
+    cut->material().color = {1, 1, 0, 1};
+    draw();
+    expectPixel(150, 320, {0, 1, 0, 1}, "over its own panel's sprite");
+    expectPixel(210, 320, eng::SpritePalette::colorOf("cover"), "under the higher panel's sprite");
+    expectPixel(100, 320, eng::SpritePalette::colorOf("under"), "its panel's sprite beside it");
+    expectPixel(30, 520, {1, 1, 0, 1}, "inside the clip region");
+    expectPixel(70, 520, kBlack, "outside the clip region");
+}
+
+// Widgets of panels of one depth interleave by their own depth; a mesh still waits for the last widget
+// of its own panel.
+TEST_F(MeshDrawTest, ItWaitsForItsPanelsLastWidgetWhenPanelsOfOneDepthInterleave) {
+    eng::Object* root = uiRoot();
+    ui::Panel* own = ui::Builder::panel(root, "Own", 1);
+    ui::Panel* beside = ui::Builder::panel(root, "Beside", 1);
+    ui::Builder::sprite(&own->object(), "Back", "back", {0, 0}, {400, 400}, 0);
+    ui::Builder::sprite(&beside->object(), "Elsewhere", "elsewhere", {300, 500}, {50, 50}, 1);
+    ui::Builder::sprite(&own->object(), "Gauge", "gauge", {0, 0}, {300, 300}, 2); // window x 105..255
+    eng::MeshRenderer* mesh = quad(&own->object(), {0, 0}, {200, 200});             // window x 130..230
+    mesh->material().color = {0, 1, 0, 1};
+    draw();
+    expectPixel(180, 320, {0, 1, 0, 1}, "over its panel's top widget");
+    expectPixel(115, 320, eng::SpritePalette::colorOf("gauge"), "the gauge beside it");
+}
+
+namespace {
+
+// The world part of the menu scene, built under a flat root beside a hub that never starts.
+class WorldDrawingTest : public SceneDrawerTest {
+protected:
+    void SetUp() override {
+        SceneDrawerTest::SetUp();
+        e().beginBatch();
+        ui::UIRoot* flat = ui::Builder::root(e());
+        eng::Object* hubObject = e().createObject("GameMenu", &flat->object());
+        hubObject->setActive(false);
+        GameMenu* hub = hubObject->addComponent<GameMenu>();
+        eng::Object* slot = e().createObject("MenuWorld", hubObject);
+        std::vector<GuidesInfo::GuidesType> guides;
+        quiz::GameMenuPart part{e(), *flat, *hub, *slot, guides};
+        quiz::GameMenuParts::world(part);
+        e().endBatch();
+        world = hub->menuWorld.get();
+        ASSERT_NE(world, nullptr);
+        camera = world->perspectiveCameraObj->getComponent<eng::Camera>();
+    }
+    // The mode buttons; the heroine's shows its locked face until the world refreshes.
+    std::vector<eng::Object*> modeButtons() const {
+        return {world->btnStageObj.get(), world->btnChallengeObj.get(), world->btnTimeObj.get(),
+                world->sylaLockObj.get(), world->btnSurvivalObj.get()};
+    }
+    static eng::Color colorOf(const eng::Object& button) {
+        return eng::SpritePalette::colorOf(button.getComponent<ui::Sprite>()->spriteName());
+    }
+    // Window pixels of a colour in one column, or in the whole window when x is negative.
+    int count(eng::Color c, int x = -1) const {
+        int n = 0;
+        const int x0 = x < 0 ? 0 : x, x1 = x < 0 ? shot.width : x + 1;
+        for (int yy = 0; yy < shot.height; ++yy)
+            for (int xx = x0; xx < x1; ++xx)
+                if (near(pixel(xx, yy), c)) ++n;
+        return n;
+    }
+    // The columns of the right half that show a colour: how many, and the leftmost.
+    std::pair<int, int> rightColumns(eng::Color c) const {
+        int width = 0, leftmost = shot.width;
+        for (int x = shot.width / 2; x < shot.width; ++x)
+            if (count(c, x) > 0) {
+                ++width;
+                leftmost = std::min(leftmost, x);
+            }
+        return {width, leftmost};
+    }
+
+    MenuWorld* world = nullptr;
+    eng::Camera* camera = nullptr;
+};
+
+TEST_F(WorldDrawingTest, AtRestEachModeButtonShowsAtItsCentreThroughThePerspectiveCamera) {
+    ASSERT_FALSE(camera->orthographic);
+    draw();
+    for (eng::Object* button : modeButtons()) {
+        SCOPED_TRACE(button->name());
+        const eng::Vec3 s = camera->worldToScreenPoint(button->getComponent<ui::Widget>()->worldCenter());
+        expectPixel(static_cast<int>(s.x / 2), static_cast<int>((1280 - s.y) / 2), colorOf(*button),
+                    "the button's colour");
+    }
+}
+
+// Turned by 75 degrees the right shutter swings its free edge away from the eye, about its hinge.
+TEST_F(WorldDrawingTest, AShutterTurnedDrawsAsANarrowerTrapezoidWithItsNearEdgeLonger) {
+    const eng::Color leaf = eng::SpritePalette::colorOf("world_shutter");
+    draw();
+    const int hingeColumn = shot.width - 2; // the right shutter's hinge is the screen's right edge
+    const int flatWidth = rightColumns(leaf).first;
+    ASSERT_GT(flatWidth, 0);
+    world->rightWindowObj->transform().setLocalEulerAngles({0, 75, 0});
+    draw();
+    const auto [turnedWidth, innerColumn] = rightColumns(leaf);
+    ASSERT_GT(turnedWidth, 0) << "the turned shutter still shows";
+    EXPECT_LT(turnedWidth, flatWidth * 3 / 4);
+    // A column clear of the free edge's rounded corners.
+    EXPECT_GT(count(leaf, hingeColumn), count(leaf, innerColumn + 6) + 8)
+        << "the hinge edge, nearer the eye, draws longer than the free edge";
+}
+
+TEST_F(WorldDrawingTest, TheWorldMovedPastTheCameraDrawsNothingMirrored) {
+    world->worldObj->transform().setLocalPosition({0, -100, -1300});
+    draw();
+    for (eng::Object* button : modeButtons()) EXPECT_EQ(count(colorOf(*button)), 0) << button->name();
+    EXPECT_EQ(count(eng::SpritePalette::colorOf("world_back")), 0);
 }
 
 } // namespace

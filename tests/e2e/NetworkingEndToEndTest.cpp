@@ -9,6 +9,7 @@
 #include "sdk/Tamberlyn2.h"
 #include "tests/e2e/GameServerProcess.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NetworkingReplies.h"
 #include "tests/support/PopupDriver.h"
 
 #include <functional>
@@ -30,18 +31,6 @@ const eng::Json& at(const eng::Json& object, std::string_view key) {
     return found ? *found : none;
 }
 
-class Replies : public eng::Component {
-    ENG_COMPONENT(Replies, eng::Component)
-public:
-    std::vector<std::optional<bool>> answers;
-    static void bindMethods(eng::ClassInfo& c) {
-        c.bind("onReply", &Replies::onReply);
-        c.bind("onLogin", &Replies::onLogin);
-    }
-    void onReply(bool success) { answers.push_back(success); }
-    void onLogin() { answers.push_back(std::nullopt); }
-};
-
 class NetworkingEndToEnd : public ::testing::Test {
 protected:
     using Call = std::function<void(eng::Object* listener)>;
@@ -58,7 +47,7 @@ protected:
         engine = std::make_unique<eng::Engine>(config);
         Tamberlyn2::SERVER_URL(server->url());
         ui::Builder::root(*engine);
-        replies = engine->createObject("Listener")->addComponent<Replies>();
+        replies = engine->createObject("Listener")->addComponent<NetworkingReplies>();
     }
     void TearDown() override {
         if (HasFailure() && engine)
@@ -100,7 +89,7 @@ protected:
 
     std::unique_ptr<GameServerProcess> server;
     std::unique_ptr<eng::Engine> engine;
-    Replies* replies = nullptr;
+    NetworkingReplies* replies = nullptr;
     std::string lastPopup;
 };
 

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace quiz::test {
 namespace {
@@ -33,7 +34,7 @@ class GameHomeTest : public ::testing::Test, protected ScriptedServer {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / (std::string("quiz-home-") + info->name());
+        dir = fs::temp_directory_path() / (std::string("quiz-home-") + std::to_string(::getpid()) + "-" + info->name());
         fs::create_directories(dir);
         const fs::path assets = fs::path(QUIZ_SOURCE_DIR) / "assets";
         for (const char* file : {"Table.json", "settings.json"})
@@ -54,10 +55,8 @@ protected:
     void start(eng::PlatformKind platform = eng::PlatformKind::Other, bool login = true) {
         engine.reset();
         eng::EngineConfig config = headlessConfig(platform);
-        auto transport = std::make_shared<eng::FakeTransport>();
-        config.transport = transport;
         config.assetsDir = dir.string();
-        attach(transport);
+        serve(config);
         engine = std::make_unique<eng::Engine>(config);
         sounds = SoundRecorder::install(e());
         if (!login) return;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace quiz::test {
 
@@ -19,7 +20,7 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        dir = std::filesystem::temp_directory_path() / ("quiz-scenekit-" + name);
+        dir = std::filesystem::temp_directory_path() / ("quiz-scenekit-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::create_directories(dir);
         eng::EngineConfig config = headlessConfig();
         config.assetsDir = dir.string();

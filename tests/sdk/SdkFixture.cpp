@@ -39,9 +39,7 @@ int Listener::failure() const {
 void SdkTest::start(eng::PlatformKind platform, std::shared_ptr<eng::PrefStore> prefs) {
     engine.reset();
     eng::EngineConfig config = headlessConfig(platform);
-    auto transport = std::make_shared<eng::FakeTransport>();
-    config.transport = transport;
-    attach(transport);
+    serve(config);
     config.prefs = std::move(prefs);
     engine = std::make_unique<eng::Engine>(config);
     listener_ = engine->createObject("listener")->addComponent<Listener>();

@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedServer.h"
 
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,12 @@ eng::Json decoded(const eng::WebRequest& request) {
 }
 
 } // namespace
+
+void ScriptedServer::serve(eng::EngineConfig& config) {
+    auto transport = std::make_shared<eng::FakeTransport>();
+    config.transport = transport;
+    attach(std::move(transport));
+}
 
 std::string ScriptedServer::envelope(bool result, const eng::Json& payload, const std::string& code) {
     eng::Json answer = eng::Json::object();

@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+struct EngineConfig;
+}
+
 namespace quiz::test {
 
 class ScriptedServer {
@@ -33,6 +37,8 @@ public:
     explicit ScriptedServer(std::shared_ptr<eng::FakeTransport> transport) { attach(std::move(transport)); }
     void attach(std::shared_ptr<eng::FakeTransport> transport) { transport_ = std::move(transport); }
     eng::FakeTransport& web() const { return *transport_; }
+    // A new fake transport for the engine made from `config`, scripted by this server.
+    void serve(eng::EngineConfig& config);
 
     // The next request of the action gets this body (`steps` polls later); answers queue in order.
     void answer(const std::string& action, const std::string& body, int steps = 0);

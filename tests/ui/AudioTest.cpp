@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace quiz::test {
 namespace {
@@ -29,7 +30,7 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("quiz-audio-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ("quiz-audio-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "Sound");
         std::ofstream(dir / "Sound" / "jingle.wav") << "RIFF";

@@ -1,0 +1,102 @@
+// The hub's mission sub menu. Its main page offers daily missions and achievements, each a list page
+// of progress rows shown once its server query has succeeded, and more games, which opens the offer
+// wall. Every step of its animations is a method reached by name on its own object.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "menus/MenuBehaviour.h"
+
+#include <string>
+#include <vector>
+
+class WidgetScrollView;
+namespace ui {
+class Label;
+class Widget;
+} // namespace ui
+
+class MenuMission : public MenuBehaviour {
+    ENG_COMPONENT(MenuMission, MenuBehaviour)
+public:
+    static constexpr int STATE_ANIMATING = 0;
+    static constexpr int STATE_MAIN = 1;
+    static constexpr int STATE_MISSION = 2;
+    static constexpr int STATE_ACHIEVE = 3;
+    static constexpr float MORE_GAME_LOCK_TIME = 1.0f;
+    static constexpr float ROW_MOVE_DELAY = 0.1f;
+    static constexpr int ROW_MOVE_CAP = 7;
+
+    // ---- set in the scene ----
+    eng::Ref<ui::Label> titleLabel;
+    eng::Ref<ui::Widget> bgSprite;
+    eng::Ref<eng::Object> titleBGObj, titleItemObj, titleGearObj, btnBackObj;
+    eng::Ref<eng::Object> mainPageObj, dailyItemObj, achieveItemObj, moreGameItemObj;
+    eng::Ref<ui::Label> dailyItemNameLabel, achieveItemNameLabel, moreGameItemNameLabel;
+    eng::Ref<eng::Object> dailyNumberObj;
+    eng::Ref<ui::Label> dailyNumberLabel;
+    eng::Ref<eng::Object> dailyPageObj;
+    eng::Ref<WidgetScrollView> dailyScrollView;
+    eng::Ref<eng::Object> achievePageObj;
+    eng::Ref<WidgetScrollView> achieveScrollView;
+
+    bool isMenuOperable() override;
+    void backMenuHome() override;
+    void gotoAnotherMenu(MenuBehaviour* another) override;
+    void onComeFromAnotherMenu(MenuBehaviour* another) override;
+    void refreshValue() override;
+    void onSelfMenuPressed() override;
+    void onAndroidBackKeyPressed();
+
+    void onBackClicked(eng::Object* btnObj);
+    void onMainItemClicked(eng::Object* btnObj);
+
+    // ---- steps reached by name ----
+    void mainItemMoveIn();
+    void mainItemMoveOut(bool isTitleMoveOut, const std::string& next);
+    void onMainItemMoveOut(const std::string& next);
+    void pageItemOut(const std::string& next);
+    void onMainItemMoveIn();
+    void onDailyInfoReceive(bool success);
+    void onAchieveInfoReceive(bool success);
+    void onMoreGameDelay();
+    void onMainToDaily();
+    void onMainToDailyEnd();
+    void onMainToAchieve();
+    void onMainToAchieveEnd();
+    void onDailyBackMain();
+    void onAchieveBackMain();
+    void exitMission();
+    void onExitMission01();
+    void onExitMission02();
+    void exitMissionToAnother();
+    void onExitMissionToAnother01();
+
+    int state() const { return animateState; }
+    const std::string& titleKey() const { return titleKeyStamp; }
+
+    static void bindMethods(eng::ClassInfo& c);
+    void visitFields(eng::FieldVisitor& v) override;
+
+protected:
+    void onLevelInitialize() override;
+    void onLevelAdded() override;
+
+private:
+    std::vector<eng::Object*> mainItems() const;
+    WidgetScrollView* pageList(int state) const;
+    void showPage(eng::Object* page, WidgetScrollView* list, const char* titleKey, const std::string& end);
+    void pageRowsOut(WidgetScrollView* list, const std::string& next);
+    void backToMain(eng::Object* page);
+    void endPageIn(WidgetScrollView* list, int state);
+    void setTitle(const char* key);
+
+    int animateState = STATE_ANIMATING;
+    bool isComeFromAnotherMenu = false;
+    eng::Vec3 bgSpriteOrigin{0, 0, 0};
+    eng::Vec3 titleBGOrigin{0, 0, 0};
+    eng::Vec3 titleItemOrigin{0, 0, 0};
+    float mainItemX = 0;
+    std::string titleKeyStamp;
+    MenuBehaviour* anotherMenuStamp = nullptr;
+};

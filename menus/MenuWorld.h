@@ -1,0 +1,147 @@
+// The world screen: the bottom level of the hub's stack. A tilting world seen through a perspective
+// camera holds the mode buttons between two window shutters; its second state is the heroine's panel.
+// The world hands a chosen mode to the hub, asks the SDK once per scene load for a lobby message, and
+// plays the change between the world and the panel. Every chained step is a call by name on its own
+// object.
+//
+// The panel's own contents live in MenuWorldPanel.cpp, behind the hooks declared at the end; the world
+// code calls them at fixed points and does not change when the panel is filled.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/msg/Arg.h"
+#include "engine/msg/Record.h"
+#include "toolkit/GLevel.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ui {
+class Button;
+class Label;
+class Sprite;
+} // namespace ui
+
+class MenuWorld : public GLevel {
+    ENG_COMPONENT(MenuWorld, GLevel)
+public:
+    static constexpr int WORLD_MAIN = 0;      // the world, input open
+    static constexpr int WORLD_SYLA = 1;      // the heroine's panel, input open
+    static constexpr int WORLD_ANIMATING = 2; // input locked
+
+    static constexpr int EMOTION_WINK = 0;
+    static constexpr int EMOTION_SMILE_01 = 1;
+    static constexpr int EMOTION_SMILE_02 = 2;
+    static constexpr int EMOTION_SHY = 3;
+
+    // The level from which the heroine's button opens.
+    static constexpr int SYLA_OPEN_LEVEL = 5;
+
+    // A camera offset boxed for "setPerspective" by name: a message carries no vector.
+    struct Perspective : eng::Record {
+        explicit Perspective(eng::Vec3 p) : value(p) {}
+        eng::Vec3 value;
+    };
+
+    eng::Vec2 sylaMinAngle{-8, -3};
+    eng::Vec2 sylaMaxAngle{8, 3};
+    eng::Vec3 PERSPECTIVE_MAIN{0, 0, 825};
+    eng::Vec3 PERSPECTIVE_SYLA{0, -23, 1194};
+
+    // ---- set in the scene ----
+    eng::Ref<eng::Object> perspectiveCameraObj;
+    eng::Ref<eng::Object> worldObj, sylaPrincessObj, sylaPrincessRotateObj;
+    eng::Ref<eng::Object> btnStageObj, btnChallengeObj, btnTimeObj, btnBattleObj, btnSurvivalObj, btnBackObj;
+    eng::Ref<ui::Label> stageModeLabel, chellangeModeLabel, timeModeLabel, survivalModeLabel;
+    eng::Ref<ui::Label> sylaLockLabel, sylaUnlockLabel;
+    eng::Ref<eng::Object> sylaLockObj, sylaUnlockObj;
+    eng::Ref<ui::Label> sylaNumberLabel;
+    eng::Ref<eng::Object> leftWindowObj, rightWindowObj;
+    eng::Ref<ui::Sprite> reflectSprite;
+    eng::Ref<eng::Object> sylaTitleItemObj, sylaTitleBGObj, sylaGearObj;
+    // The panel's buttons the change animation moves.
+    eng::Ref<eng::Object> btnSylaRewardObj;
+    eng::Ref<eng::Object> btnSylaPotion01Obj, btnSylaPotion02Obj, btnSylaPotion03Obj, btnSylaPotion04Obj;
+
+    MenuWorld() = default;
+
+    void changeWorld(int state, eng::Object* listener, const std::string& callback);
+    void setPerspective(eng::Vec3 perspective);
+    void refreshValue();
+    void onGameModeSelected(eng::Object* btnObj);
+    void onAndroidBackKeyPressed();
+    void onWorldBackHome();
+    void onSubMenuBackHome();
+    void onWorldStateChanged(int state);
+    void playSFX(std::string sfx);
+    void onSylaPrincessButtonClicked(eng::Object* btnObj);
+
+    int state() const { return worldState; }
+    bool lobbyMessageAsked() const { return offerwallPopupFlag; }
+
+    // ---- answers and chained steps by name ----
+    void setPerspectiveByName(std::shared_ptr<Perspective> perspective);
+    void onLobbyPopupMessage(eng::Arg::StringList message);
+    void onDelayLobbyPopupMessage();
+    void onLobbyPopupMessageEnd(int selection);
+    void onWindowOpened();
+    void onStateChangeToSyla();
+    void sylaPrincessUIIn(std::string next);
+    void onSylaPrincessUIIn01();
+    void onSylaPrincessUIIn02();
+    void onSylaPrincessIn();
+    void sylaPrincessUIOut(std::string next);
+    void onSylaPrincessUIOut01();
+    void onSylaPrincessUIOut02();
+    void onSylaPrincessExit();
+    void onSylaPrincessBack();
+    void onWorldMoveHome();
+
+    static void bindMethods(eng::ClassInfo& c);
+    void visitFields(eng::FieldVisitor& v) override;
+
+protected:
+    void onLevelInitialize() override;
+    void onLevelAdded() override;
+    void onLevelStart() override;
+    void onLevelUpdate() override;
+    void update() override;
+
+private:
+    void tilt();
+    void askLobbyMessage();
+    void afterSteps(eng::Object* target, std::shared_ptr<class CCFiniteTimeAction> action,
+                    const std::string& next);
+    void potionsTo(bool origins);
+    void moveWorld(std::shared_ptr<class CCFiniteTimeAction> move);
+    void sendStoredCallback();
+
+    // ---- the heroine panel's hooks (MenuWorldPanel.cpp) ----
+    void panelInitialize();
+    void panelHideEffects();
+    void panelShowOnStateChange();
+    void panelRefreshRewardButton();
+    void panelRefreshValue();
+    void panelLevelUpdate();
+    void panelButtonClicked(eng::Object* btnObj);
+
+    int worldState = WORLD_MAIN;
+    eng::Ref<eng::Object> listener;
+    std::string callback;
+    std::string lobbyMessage;
+    std::string uiNext; // the step after the panel's entry or exit
+    eng::Vec3 perspectiveOrigin{0, 0, 0};
+    float accelerationX = 0, accelerationY = 0;
+    eng::Vec3 worldOrigin{0, 0, 0}, sylaPrincessOrigin{0, 0, 0}, sylaTitleItemOrigin{0, 0, 0},
+        sylaTitleBGOrigin{0, 0, 0}, btnSylaRewardOrigin{0, 0, 0};
+    eng::Vec3 btnSylaPotion01Origin{0, 0, 0}, btnSylaPotion02Origin{0, 0, 0}, btnSylaPotion03Origin{0, 0, 0},
+        btnSylaPotion04Origin{0, 0, 0};
+    eng::Ref<ui::Button> sylaRewardButton;
+    int sylaRankStamp = 0, sylaLevelStamp = 0;
+    std::int64_t sylaExpStamp = 0;
+    float emotionWinkTimeCount = 0, emotionWinkNextTime = 0;
+    int emotionStamp = 0;
+    bool offerwallPopupFlag = false;
+};
