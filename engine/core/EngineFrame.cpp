@@ -34,7 +34,7 @@ void Engine::step(float dt) {
 }
 
 void Engine::runFrame(float dt) {
-    if (config_.paced && pacedStart_ < 0) pacedStart_ = wallNow() - clock_.realtimeSinceStartup;
+    const double frameStart = config_.paced ? wallNow() : 0;
     if (!(std::isfinite(clock_.timeScale) && clock_.timeScale >= 0 && clock_.timeScale <= kMaxTimeScale)) {
         const float sane = clock_.timeScale > 0 ? kMaxTimeScale : 0.0f;
         Log::write("Time scale " + std::to_string(clock_.timeScale) + " is not usable; taken as " +
@@ -43,7 +43,7 @@ void Engine::runFrame(float dt) {
     }
     clock_.advance(dt);
     // Components made from here on (by outside messages, web completions, fixed steps) start next frame.
-    const size_t existing = behaviours_.size();
+    const uint64_t existing = componentsMade_;
     input_.beginFrame();
     deliverOutside();
     fixedPhase();
@@ -54,9 +54,10 @@ void Engine::runFrame(float dt) {
     destroyPhase();
     loadPendingScene();
     if (drawHook_) drawHook_();
-    if (config_.paced) {
-        const double target = pacedStart_ + clock_.realtimeSinceStartup;
-        const double wait = target - wallNow();
+    // Paced: the frame takes dt of wall time only while a transfer is out, so that a peer's time-outs
+    // keep their meaning; with nothing in flight, nothing outside can tell and the next frame goes at once.
+    if (config_.paced && transport_->inFlight() > 0) {
+        const double wait = frameStart + dt - wallNow();
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
 }
@@ -95,7 +96,7 @@ void Engine::deliverOutside() {
         for (bool focused : events)
             for (size_t i = 0; i < behaviours_.size(); ++i) {
                 Component* c = behaviours_[i];
-                if (!c->destroyed_ && c->isActiveAndEnabled()) c->onApplicationFocus(focused);
+                if (running(c)) c->onApplicationFocus(focused);
             }
     }
 }
@@ -130,27 +131,31 @@ void Engine::fixedPhase() {
         const size_t n = behaviours_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = behaviours_[i];
-            if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->fixedUpdate();
+            if ((c->hooks_ & ClassInfo::kFixedUpdate) && c->started_ && running(c)) c->fixedUpdate();
         }
         if (fixedStepPass_) fixedStepPass_(fixed);
     }
 }
 
-void Engine::startPhase(size_t existing) {
-    for (size_t i = 0; i < existing; ++i) {
-        Component* c = behaviours_[i];
-        if (c->awoken_ && !c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) {
+void Engine::startPhase(uint64_t madeBefore) {
+    // Start hooks may make components: those are appended, made later, and wait for the next frame.
+    const size_t n = unstarted_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = unstarted_[i];
+        if (c->creationOrder_ <= madeBefore && !c->started_ && running(c)) {
             c->started_ = true;
             c->start();
         }
     }
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void Engine::updatePhase(bool late) {
+    const unsigned hook = late ? ClassInfo::kLateUpdate : ClassInfo::kUpdate;
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
-        if (!c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
+        if (!(c->hooks_ & hook) || !c->started_ || !running(c)) continue;
         if (late)
             c->lateUpdate();
         else
