@@ -16,7 +16,7 @@ TEST_F(HeroineRoadProgramTest, TheOpenPanelShowsItsLabelsTheRank2FigureAloneAndT
     // The heroine 30 % into the first level of the second rank, so that the gauge has a fill to end at.
     const std::int64_t start = GameSystem::GetSylaExp(2, 0), next = GameSystem::GetSylaExp(2, 1);
     accountValues.set("magic_tree_exp", eng::Json(start + (next - start) * 3 / 10));
-    const eng::Screenshot shot = playInWindow("heroine");
+    const eng::Screenshot shot = playInWindow("heroine", "heroine-panel.png");
     ASSERT_GT(shot.width, 0);
 
     std::vector<PictureCheck::Area> labels, figures;

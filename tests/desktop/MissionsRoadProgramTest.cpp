@@ -35,7 +35,7 @@ struct Row {
 };
 
 TEST_F(MissionsRoadProgramTest, TheAchievementsPageShowsEachWholeRowsLabelsAndEachBarUpToItsFraction) {
-    const eng::Screenshot shot = playInWindow("missions");
+    const eng::Screenshot shot = playInWindow("missions", "missions.png");
     ASSERT_GT(shot.width, 0);
 
     std::vector<Row> rows;

@@ -41,7 +41,7 @@ bool RoadWindowTest::prepare(const GameServerProcess& target) const {
     return loaded;
 }
 
-eng::Screenshot RoadWindowTest::playInWindow(const std::string& road) {
+eng::Screenshot RoadWindowTest::playInWindow(const std::string& road, const std::string& keepAs) {
     if (!prepare(*server)) return {};
     const fs::path pictures = dir / road;
     const ProgramRun::Environment environment{{"XDG_DATA_HOME", (dir / "data").string()},
@@ -77,9 +77,8 @@ eng::Screenshot RoadWindowTest::playInWindow(const std::string& road) {
         EXPECT_EQ(PictureCheck::check(shot, before, *areas), std::vector<std::string>{});
         before = shot;
     }
-    // The picture for the README, where one is asked for.
     if (const char* keep = std::getenv("QUIZ_KEEP_PICTURES"); keep && shot.width > 0)
-        shot.writePng((fs::path(keep) / (road + ".png")).string());
+        shot.writePng((fs::path(keep) / keepAs).string());
     return shot;
 }
 

@@ -38,8 +38,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Plays the road in the window; its last picture, or an empty one after a failure (reported).
-    eng::Screenshot playInWindow(const std::string& road);
+    // Plays the road in the window; its last picture, or an empty one after a failure (reported). With
+    // QUIZ_KEEP_PICTURES set to a folder, the last picture is kept there as `keepAs` (the README's).
+    eng::Screenshot playInWindow(const std::string& road, const std::string& keepAs);
     // Walks the road headless from the same profile; `atEnd` looks at its end. False after a failure.
     bool walkHeadless(const std::string& road, const std::function<void(eng::Engine&)>& atEnd);
 
