@@ -1,6 +1,6 @@
 // The road "heroine": from a fresh install to the heroine's panel opened from the world, its guide
-// (where the scene has one) pressed away, ending on the panel at rest with its labels, the figure of the heroine's rank and the
-// experience gauge. The account must be past the level that opens the panel.
+// (where the scene has one) pressed away, ending on the panel at rest with its labels, the figure of the
+// heroine's rank and the experience gauge. The account must be past the level that opens the panel.
 #include "apps/game/Roads.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -27,18 +27,20 @@ std::vector<RoadStep> heroineRoad(RoadKit& kit) {
         "MenuWorld: the heroine's button on the world",
         [&kit] {
             const GameMenu* hub = GameMenu::Instance();
-            return world(kit) && world(kit)->state() == MenuWorld::WORLD_MAIN && hub->Current() == world(kit) &&
-                   !hub->isLocked();
+            return world(kit) && world(kit)->state() == MenuWorld::WORLD_MAIN &&
+                   hub->Current() == world(kit) && !hub->isLocked();
         },
         [&kit]() -> const eng::Object* { return world(kit)->btnBattleObj.get(); }));
-    RoadStep panel = RoadKit::waitFor("MenuWorld: the heroine's panel open and at rest", [&kit, rest = RoadKit::atRest([&kit]() -> std::vector<const eng::Object*> {
-        const MenuWorld* w = world(kit);
-        const ui::Widget* figure = w ? rankFigure(*w) : nullptr;
-        if (!figure || !w->sylaExpSprite) return {};
-        return {&figure->object(), &w->sylaExpSprite->object()};
-    })] {
-        return world(kit)->state() == MenuWorld::WORLD_SYLA && !GuidesInfo::IsAnyGuideShowing() && rest();
-    });
+    RoadStep panel = RoadKit::waitFor(
+        "MenuWorld: the heroine's panel open and at rest",
+        [&kit, rest = RoadKit::atRest([&kit]() -> std::vector<const eng::Object*> {
+                   const MenuWorld* w = world(kit);
+                   const ui::Widget* figure = w ? rankFigure(*w) : nullptr;
+                   if (!figure || !w->sylaExpSprite) return {};
+                   return {&figure->object(), &w->sylaExpSprite->object()};
+               })] {
+            return world(kit)->state() == MenuWorld::WORLD_SYLA && !GuidesInfo::IsAnyGuideShowing() && rest();
+        });
     // The panel's guide, where the scene has one, is pressed away as soon as it takes a press.
     panel.each = [&kit] {
         const GuidesInfo* guides = GuidesInfo::instance.get();
@@ -47,8 +49,9 @@ std::vector<RoadStep> heroineRoad(RoadKit& kit) {
     };
     road.push_back(RoadKit::withPicture(std::move(panel), "the heroine's panel", [&kit] {
         const MenuWorld& w = *world(kit);
-        return RoadKit::Widgets{w.sylaTitleLabel.get(),      w.sylaLevelLabel.get(),   w.sylaExpLabel.get(),
-                                w.sylaMaxLevelLabel.get(),   w.sylaPotionName01Label.get(), rankFigure(w)};
+        return RoadKit::Widgets{w.sylaTitleLabel.get(),        w.sylaLevelLabel.get(),
+                                w.sylaExpLabel.get(),          w.sylaMaxLevelLabel.get(),
+                                w.sylaPotionName01Label.get(), rankFigure(w)};
     }));
     return road;
 }

@@ -99,8 +99,8 @@ private:
                 widgetOf(hub->btnMenuHomeObj)};
     }
 
-    // 3. The hub with the first guide over the world (the opening, 1 and 2, is the kit's way to the hub); the stage button; stage select's parents and the
-    // children of parent 1.
+    // 3. The hub with the first guide over the world (the opening, 1 and 2, is the kit's way to the hub); the
+    // stage button; stage select's parents and the children of parent 1.
     void hubToStageSelect() {
         RoadStep guide = kit_.tapWhen(
             "GameMenu: the world with the StageStart guide",

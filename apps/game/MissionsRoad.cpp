@@ -1,8 +1,8 @@
 // The road "missions": from a fresh install to the mission menu opened from the hub's bar, ending on
 // the achievements page at rest with its rows.
 #include "apps/game/Roads.h"
-#include "engine/render/Camera.h"
 #include "engine/desktop/UiDrawer.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UICamera.h"
 #include "menus/GameMenu.h"
@@ -65,10 +65,11 @@ std::vector<RoadStep> missionsRoad(RoadKit& kit) {
     RoadStep page = RoadKit::waitFor(
         "MenuMission: the achievements page with its rows at rest",
         [&kit, rest = RoadKit::atRest([&kit] {
-             std::vector<const eng::Object*> rows;
-             for (const StructProgressItem* row : shownRows(*missions(kit))) rows.push_back(&row->object());
-             return rows;
-         })] { return missions(kit)->state() == MenuMission::STATE_ACHIEVE && rest(); });
+                   std::vector<const eng::Object*> rows;
+                   for (const StructProgressItem* row : shownRows(*missions(kit)))
+                       rows.push_back(&row->object());
+                   return rows;
+               })] { return missions(kit)->state() == MenuMission::STATE_ACHIEVE && rest(); });
     road.push_back(RoadKit::withPicture(std::move(page), "the achievements page", [&kit] {
         const MenuMission& menu = *missions(kit);
         RoadKit::Widgets out{menu.titleLabel.get()};

@@ -25,9 +25,9 @@ TEST_F(HeroineRoadProgramTest, TheOpenPanelShowsItsLabelsTheRank2FigureAloneAndT
     ASSERT_TRUE(walkHeadless("heroine", [&](eng::Engine& engine) {
         const MenuWorld* world = engine.findFirst<MenuWorld>();
         if (!world) return;
-        for (const ui::Label* label : {world->sylaTitleLabel.get(), world->sylaLevelLabel.get(),
-                                       world->sylaExpLabel.get(), world->sylaMaxLevelLabel.get(),
-                                       world->sylaPotionName01Label.get()})
+        for (const ui::Label* label :
+             {world->sylaTitleLabel.get(), world->sylaLevelLabel.get(), world->sylaExpLabel.get(),
+              world->sylaMaxLevelLabel.get(), world->sylaPotionName01Label.get()})
             if (const auto area = PictureCheck::areaOf(*label, windowBox())) labels.push_back(*area);
         for (const eng::Ref<ui::Widget>& figure : world->sylaCharaWidgets)
             if (const auto area = PictureCheck::areaOf(*figure, windowBox())) figures.push_back(*area);

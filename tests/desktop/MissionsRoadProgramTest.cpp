@@ -71,7 +71,8 @@ TEST_F(MissionsRoadProgramTest, TheAchievementsPageShowsEachWholeRowsLabelsAndEa
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
         EXPECT_FALSE(rows[i].labels.empty());
-        for (const PictureCheck::Area& label : rows[i].labels) EXPECT_EQ(PictureCheck::areaProblem(shot, label), "");
+        for (const PictureCheck::Area& label : rows[i].labels)
+            EXPECT_EQ(PictureCheck::areaProblem(shot, label), "");
         if (!rows[i].bar) continue;
         ++bars;
         EXPECT_EQ(barProblem(shot, *rows[i].bar, rows[i].fill), "");

@@ -114,7 +114,8 @@ int RoadWindowTest::pixelsOf(const eng::Screenshot& shot, const PictureCheck::Ar
     return n;
 }
 
-std::string RoadWindowTest::barProblem(const eng::Screenshot& shot, const PictureCheck::Area& bar, float fill) {
+std::string RoadWindowTest::barProblem(const eng::Screenshot& shot, const PictureCheck::Area& bar,
+                                       float fill) {
     const int row = std::clamp((bar.y0 + bar.y1) / 2 - (bar.y1 - bar.y0) / 4, 0, shot.height - 1);
     const int x0 = std::max(bar.x0, 0), x1 = std::min(bar.x1, shot.width);
     const float end = static_cast<float>(bar.x0) + static_cast<float>(bar.x1 - bar.x0) * fill;
@@ -125,7 +126,8 @@ std::string RoadWindowTest::barProblem(const eng::Screenshot& shot, const Pictur
     if (fill > 0 && !sameColour(pixel(shot, std::min(x0 + 3, x1 - 1), row), bar.color))
         out << bar.name << ": not drawn in its colour at its left edge; ";
     if (std::fabs(static_cast<float>(lastInk + 1) - end) > 3)
-        out << bar.name << ": its colour ends at x " << lastInk + 1 << ", its fill " << fill << " at x " << end;
+        out << bar.name << ": its colour ends at x " << lastInk + 1 << ", its fill " << fill << " at x "
+            << end;
     return out.str();
 }
 
