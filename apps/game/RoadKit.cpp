@@ -1,8 +1,13 @@
 #include "apps/game/RoadKit.h"
 
 #include "core/CONST.h"
+#include "core/GameInitial.h"
 #include "core/GameLoading.h"
+#include "core/GameSystem.h"
 #include "core/StructLoading.h"
+#include "engine/ui/Widget.h"
+#include "menus/GameHome.h"
+#include "menus/GameMenu.h"
 #include "toolkit/GTouch.h"
 
 namespace quiz {
@@ -21,6 +26,69 @@ bool RoadKit::guideWaitsForPress(GuidesInfo::GuidesType type) {
     const GuidesInfo* guides = GuidesInfo::instance.get();
     return guides && GuidesInfo::IsGuideShowing(type) && guides->stamp() == type &&
            guides->pressTime() >= kGuidePressDelay;
+}
+
+std::function<bool()> RoadKit::atRest(std::function<std::vector<const eng::Object*>()> watched, int frames) {
+    struct Last {
+        std::vector<eng::Vec3> places;
+        int still = 0;
+    };
+    auto last = std::make_shared<Last>();
+    return [watched = std::move(watched), frames, last] {
+        std::vector<eng::Vec3> places;
+        for (const eng::Object* object : watched()) {
+            if (!object) return false;
+            places.push_back(object->transform().position());
+        }
+        last->still = !places.empty() && places == last->places ? last->still + 1 : 0;
+        last->places = std::move(places);
+        return last->still >= frames;
+    };
+}
+
+const ui::Widget* RoadKit::widgetOf(const eng::Object* object) {
+    return object ? object->getComponent<ui::Widget>() : nullptr;
+}
+
+RoadStep RoadKit::waitFor(std::string name, std::function<bool()> until) {
+    RoadStep step;
+    step.name = std::move(name);
+    step.until = std::move(until);
+    return step;
+}
+
+RoadStep RoadKit::withPicture(RoadStep step, std::string screen, std::function<Widgets()> widgets) {
+    step.picture = RoadStep::Picture{std::move(screen), std::move(widgets)};
+    return step;
+}
+
+std::vector<RoadStep> RoadKit::toHub() {
+    std::vector<RoadStep> road;
+    auto initial = [this] { return engine.findFirst<GameInitial>(); };
+    road.push_back(tapWhen(
+        "GameInitial: the splash fully shown",
+        [initial] { return initial() && initial()->state == GameInitial::STATE_LOGO; },
+        [initial]() -> const eng::Object* {
+            return initial() && initial()->splashTouch ? &initial()->splashTouch->object() : nullptr;
+        }));
+    auto home = [this] { return engine.findFirst<GameHome>(); };
+    RoadStep fading = waitFor("GameHome: the title's groups fading in", [this, home] {
+        return sceneSettled(CONST::SCENE_HOME) && home() && home()->state() == GameHome::STATE_FADE_IN;
+    });
+    fading.then = [this] { pointer.tap(eng::Vec2(360, 640)); };
+    road.push_back(std::move(fading));
+    RoadStep prompt = tapWhen(
+        "GameHome: the title waiting at its prompt",
+        [home] { return home() && home()->state() == GameHome::STATE_NONE; },
+        [home]() -> const eng::Object* { return home() ? home()->startObj.get() : nullptr; });
+    road.push_back(withPicture(std::move(prompt), "the title", [home] {
+        const GameHome* h = home();
+        const bool zh = GameSystem::Sys()->language() == 0;
+        return Widgets{widgetOf(h->startObj.get()), widgetOf((zh ? h->titleZHTWObj : h->titleENUSObj).get())};
+    }));
+    road.push_back(waitFor("GameMenu: the hub loaded through the loader",
+                           [this] { return sceneSettled(CONST::SCENE_MENU) && GameMenu::Instance(); }));
+    return road;
 }
 
 RoadStep RoadKit::tapWhen(std::string name, std::function<bool()> until,

@@ -28,6 +28,8 @@ public:
     // A guide waits this long before a press may end it.
     static constexpr float kGuidePressDelay = 2.0f;
 
+    using Widgets = std::vector<const ui::Widget*>;
+
     explicit RoadKit(eng::Engine& engine);
 
     eng::Engine& engine;
@@ -47,11 +49,24 @@ public:
     static bool shown(const eng::Object* object);
     // The guide shows and has waited long enough for a press to end it (a guide with a listener).
     static bool guideWaitsForPress(GuidesInfo::GuidesType type);
+    // A condition that holds once the objects `watched` names have kept their places for `frames` frames
+    // in a row (their slides and tweens done); none named never holds.
+    static std::function<bool()> atRest(std::function<std::vector<const eng::Object*>()> watched,
+                                        int frames = 30);
+
+    // The widget of an object (none for none).
+    static const ui::Widget* widgetOf(const eng::Object* object);
 
     // Steps the roads share.
+    static RoadStep waitFor(std::string name, std::function<bool()> until);
+    static RoadStep withPicture(RoadStep step, std::string screen, std::function<Widgets()> widgets);
     RoadStep tapWhen(std::string name, std::function<bool()> until,
                      std::function<const eng::Object*()> target);
     RoadStep pressGuide(GuidesInfo::GuidesType type);
+    // A fresh install's way to the hub: the splash pressed once fully shown (the login chain runs behind
+    // it), the title's fade-in skipped by a tap and its prompt pressed (a picture of the title), the hub
+    // loaded through the loader.
+    std::vector<RoadStep> toHub();
     // Waits until the host's check of the point holds (it may take the header's count-up to settle).
     RoadStep checkpoint(std::string name);
     // Plays the quiz scene's game, as the quiz player does, to its end or until `pause` holds; the report

@@ -20,9 +20,10 @@
 
 namespace quiz::test {
 
-RoadRun::RoadRun(std::string road, eng::SystemLanguage language)
+RoadRun::RoadRun(std::string road, eng::SystemLanguage language, const std::string& profile)
     : road_(std::move(road)), language_(language),
-      server_(std::make_unique<GameServerProcess>(GameServerProcess::Options{.testControls = true})) {}
+      server_(std::make_unique<GameServerProcess>(
+          GameServerProcess::Options{.testControls = true, .profile = profile})) {}
 
 RoadRun::~RoadRun() = default;
 
@@ -168,6 +169,7 @@ bool RoadRun::walk() {
     }
     failure_ = player.failure();
     if (player.failed()) failurePicture_ = pictures.take();
+    if (player.finished() && atEnd) atEnd(engine);
     logLines_ = engine.log().lines();
     uid_ = Networking::GetPlayerUID().value_or("");
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();

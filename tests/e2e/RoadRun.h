@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "tests/e2e/GameServerProcess.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,12 @@ public:
         std::vector<std::string> problems;
     };
 
-    RoadRun(std::string road, eng::SystemLanguage language);
+    // `profile` is the starting profile of the server's new accounts ("" for its default).
+    RoadRun(std::string road, eng::SystemLanguage language, const std::string& profile = "");
     ~RoadRun();
+
+    // Runs on the engine, before it goes, once the road has come to its end.
+    std::function<void(eng::Engine&)> atEnd;
 
     // Walks the road to its end or its first failure; false when the road is unknown or no server came.
     bool walk();

@@ -599,7 +599,6 @@ protected:
         drawer.draw(e(), eng::Letterbox(720, 1280, kWidth, kHeight));
         shot = eng::Screenshot::capture(renderer);
         ASSERT_EQ(shot.width, kWidth);
-        if (const char* keep = std::getenv("QUIZ_KEEP_PICTURES")) shot.writePng(std::string(keep) + "/heroine-panel.png");
     }
     // A screen point of 720 x 1280 (y up) to the picture's pixel.
     eng::Color pixelAt(float x, float y) const {
