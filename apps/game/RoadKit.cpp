@@ -1,8 +1,14 @@
 #include "apps/game/RoadKit.h"
 
 #include "core/CONST.h"
+#include "core/GameInitial.h"
 #include "core/GameLoading.h"
+#include "core/GameSystem.h"
 #include "core/StructLoading.h"
+#include "engine/ui/Widget.h"
+#include "menus/GameHome.h"
+#include "menus/GameMenu.h"
+#include "menus/MenuWorld.h"
 #include "toolkit/GTouch.h"
 
 namespace quiz {
@@ -21,6 +27,63 @@ bool RoadKit::guideWaitsForPress(GuidesInfo::GuidesType type) {
     const GuidesInfo* guides = GuidesInfo::instance.get();
     return guides && GuidesInfo::IsGuideShowing(type) && guides->stamp() == type &&
            guides->pressTime() >= kGuidePressDelay;
+}
+
+const ui::Widget* RoadKit::widgetOf(const eng::Object* object) {
+    return object ? object->getComponent<ui::Widget>() : nullptr;
+}
+
+RoadStep RoadKit::waitFor(std::string name, std::function<bool()> until) {
+    RoadStep step;
+    step.name = std::move(name);
+    step.until = std::move(until);
+    return step;
+}
+
+RoadStep RoadKit::withPicture(RoadStep step, std::string screen,
+                              std::function<std::vector<const ui::Widget*>()> widgets) {
+    step.picture = RoadStep::Picture{std::move(screen), std::move(widgets)};
+    return step;
+}
+
+std::vector<RoadStep> RoadKit::toTitle() {
+    std::vector<RoadStep> steps;
+    auto initial = [this] { return engine.findFirst<GameInitial>(); };
+    steps.push_back(tapWhen(
+        "GameInitial: the splash fully shown",
+        [initial] { return initial() && initial()->state == GameInitial::STATE_LOGO; },
+        [initial]() -> const eng::Object* {
+            return initial() && initial()->splashTouch ? &initial()->splashTouch->object() : nullptr;
+        }));
+    auto home = [this] { return engine.findFirst<GameHome>(); };
+    RoadStep fading = waitFor("GameHome: the title's groups fading in", [this, home] {
+        return sceneSettled(CONST::SCENE_HOME) && home() && home()->state() == GameHome::STATE_FADE_IN;
+    });
+    fading.then = [this] { pointer.tap(eng::Vec2(360, 640)); };
+    steps.push_back(std::move(fading));
+    RoadStep prompt = tapWhen(
+        "GameHome: the title waiting at its prompt",
+        [home] { return home() && home()->state() == GameHome::STATE_NONE; },
+        [home]() -> const eng::Object* { return home() ? home()->startObj.get() : nullptr; });
+    steps.push_back(withPicture(std::move(prompt), "the title", [home] {
+        const GameHome* h = home();
+        const bool zh = GameSystem::Sys()->language() == 0;
+        return std::vector<const ui::Widget*>{widgetOf(h->startObj),
+                                              widgetOf(zh ? h->titleZHTWObj : h->titleENUSObj)};
+    }));
+    return steps;
+}
+
+RoadStep RoadKit::hubLoaded() {
+    return waitFor("GameMenu: the hub loaded through the loader",
+                   [this] { return sceneSettled(CONST::SCENE_MENU) && GameMenu::Instance(); });
+}
+
+bool RoadKit::worldOperable() const {
+    const GameMenu* hub = GameMenu::Instance();
+    const MenuWorld* world = engine.findFirst<MenuWorld>();
+    return hub && world && world->state() == MenuWorld::WORLD_MAIN && hub->Current() == world &&
+           !hub->isLocked() && !GuidesInfo::IsAnyGuideShowing();
 }
 
 RoadStep RoadKit::tapWhen(std::string name, std::function<bool()> until,

@@ -48,7 +48,23 @@ public:
     // The guide shows and has waited long enough for a press to end it (a guide with a listener).
     static bool guideWaitsForPress(GuidesInfo::GuidesType type);
 
+    static const ui::Widget* widgetOf(const eng::Object* object);
+    static const ui::Widget* widgetOf(const eng::Ref<eng::Object>& object) { return widgetOf(object.get()); }
+    template <class T>
+    static const ui::Widget* widgetOf(const eng::Ref<T>& widget) {
+        return widget.get();
+    }
+
     // Steps the roads share.
+    static RoadStep waitFor(std::string name, std::function<bool()> until);
+    static RoadStep withPicture(RoadStep step, std::string screen,
+                                std::function<std::vector<const ui::Widget*>()> widgets);
+    // A fresh install's opening: the splash skipped once fully shown, the title tapped while it fades in
+    // and then at its prompt (its picture taken there); the loader then asks the hub's queries.
+    std::vector<RoadStep> toTitle();
+    RoadStep hubLoaded();
+    // The world shown, operable, with no guide over it.
+    bool worldOperable() const;
     RoadStep tapWhen(std::string name, std::function<bool()> until,
                      std::function<const eng::Object*()> target);
     RoadStep pressGuide(GuidesInfo::GuidesType type);
