@@ -79,6 +79,16 @@ RoadStep RoadKit::hubLoaded() {
                    [this] { return sceneSettled(CONST::SCENE_MENU) && GameMenu::Instance(); });
 }
 
+bool RoadKit::wholeInClip(WidgetScrollView::ScrollItem& row, const WidgetScrollView& list) {
+    constexpr float kEdge = 1e-3f; // world units: rounding at the clip's edges
+    const ui::Widget* clip = list.scrollViewAnchorWidget.get();
+    if (!clip || !shown(&row.object())) return false;
+    const std::array<eng::Vec3, 4> corners = clip->worldCorners();
+    const eng::Rect range = row.getItemRange(); // centred on the row
+    return range.y - range.height / 2 >= corners[0].y - kEdge &&
+           range.y + range.height / 2 <= corners[1].y + kEdge;
+}
+
 bool RoadKit::worldOperable() const {
     const GameMenu* hub = GameMenu::Instance();
     const MenuWorld* world = engine.findFirst<MenuWorld>();

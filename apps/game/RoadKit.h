@@ -7,6 +7,7 @@
 #include "apps/game/RoadStep.h"
 #include "apps/game/ScreenPointer.h"
 #include "gameplay/GuidesInfo.h"
+#include "toolkit/WidgetScrollView.h"
 
 #include <memory>
 #include <string>
@@ -63,6 +64,8 @@ public:
     // and then at its prompt (its picture taken there); the loader then asks the hub's queries.
     std::vector<RoadStep> toTitle();
     RoadStep hubLoaded();
+    // The list's row is shown and lies whole inside the list's clip.
+    static bool wholeInClip(WidgetScrollView::ScrollItem& row, const WidgetScrollView& list);
     // The world shown, operable, with no guide over it.
     bool worldOperable() const;
     RoadStep tapWhen(std::string name, std::function<bool()> until,
