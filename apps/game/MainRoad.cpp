@@ -472,16 +472,9 @@ private:
     std::vector<RoadStep> road_;
 };
 
-// The steps refer to their road, which the kit keeps.
-std::shared_ptr<MainRoad> roadOf(RoadKit& kit) {
-    auto road = std::make_shared<MainRoad>(kit);
-    kit.keep(road);
-    return road;
-}
+std::vector<RoadStep> firstGame(RoadKit& kit) { return kit.build(&MainRoad::firstGame); }
 
-std::vector<RoadStep> firstGame(RoadKit& kit) { return roadOf(kit)->firstGame(); }
-
-std::vector<RoadStep> mainRoad(RoadKit& kit) { return roadOf(kit)->main(); }
+std::vector<RoadStep> mainRoad(RoadKit& kit) { return kit.build(&MainRoad::main); }
 
 const Roads::Entry firstGameEntry("first-game", firstGame);
 const Roads::Entry mainEntry("main", mainRoad);

@@ -92,11 +92,7 @@ private:
     std::vector<RoadStep> road_;
 };
 
-std::vector<RoadStep> rankingsRoad(RoadKit& kit) {
-    auto road = std::make_shared<RankingsRoad>(kit);
-    kit.keep(road);
-    return road->road();
-}
+std::vector<RoadStep> rankingsRoad(RoadKit& kit) { return kit.build(&RankingsRoad::road); }
 
 const Roads::Entry rankingsEntry("rankings", rankingsRoad);
 

@@ -42,6 +42,13 @@ public:
 
     // Keeps what a road's steps refer to for as long as the kit lives.
     void keep(std::shared_ptr<void> state) { kept_.push_back(std::move(state)); }
+    // The steps of a road object made over this kit, which keeps it since the steps refer to it.
+    template <class Road>
+    std::vector<RoadStep> build(std::vector<RoadStep> (Road::*steps)()) {
+        auto road = std::make_shared<Road>(*this);
+        keep(road);
+        return ((*road).*steps)();
+    }
 
     // The scene is current and the loader is done with it: no load under way, no loading view left.
     bool sceneSettled(const std::string& scene) const;

@@ -74,11 +74,7 @@ private:
     std::vector<RoadStep> road_;
 };
 
-std::vector<RoadStep> shopRoad(RoadKit& kit) {
-    auto road = std::make_shared<ShopRoad>(kit);
-    kit.keep(road);
-    return road->road();
-}
+std::vector<RoadStep> shopRoad(RoadKit& kit) { return kit.build(&ShopRoad::road); }
 
 const Roads::Entry shopEntry("shop", shopRoad);
 
