@@ -34,7 +34,7 @@ constexpr eng::Vec2 kCategorySize{660, 120};
 constexpr eng::Vec2 kEntrySize{660, 130};
 constexpr float kRowSpace = 12;
 constexpr eng::Vec2 kHeadSize{100, 100};
-constexpr eng::Vec2 kHeadAt{-220, 0};
+constexpr eng::Vec2 kHeadAt{-150, 0};
 constexpr int kHeroineRanks = 5;
 
 enum Depth { BACK = 0, BODY = 1, ICON = 3 };
@@ -53,9 +53,9 @@ StructRankingItem* categoryRow(eng::Object* content, ui::ScrollView& scroll) {
     auto* row = o->addComponent<StructRankingItem>();
     row->btnObj = o;
     row->titleLabel =
-        GameMenuPart::label(o, "TitleLabel", {-280, 18}, {420, 50}, kInk, 36, ui::Label::Alignment::Left);
+        GameMenuPart::label(o, "TitleLabel", {-80, 18}, {460, 50}, kInk, 36, ui::Label::Alignment::Left);
     row->dateLabel =
-        GameMenuPart::label(o, "DateLabel", {-280, -30}, {420, 36}, kInk, 24, ui::Label::Alignment::Left);
+        GameMenuPart::label(o, "DateLabel", {-80, -30}, {460, 36}, kInk, 24, ui::Label::Alignment::Left);
     GameMenuPart::sprite(o, "Arrow", "ranking_arrow", {280, 0}, {50, 60}, ICON);
     return row;
 }
@@ -78,12 +78,12 @@ StructRankingDetailItem* entryRow(eng::Object* content, ui::ScrollView& scroll) 
     eng::Object* o = rowBack(content, scroll, "ranking_entry_back", kEntrySize);
     auto* row = o->addComponent<StructRankingDetailItem>();
     row->rankingLabel =
-        GameMenuPart::label(o, "RankingLabel", {-300, 0}, {150, 50}, kGold, 30, ui::Label::Alignment::Left);
+        GameMenuPart::label(o, "RankingLabel", {-270, 0}, {110, 50}, kGold, 30, ui::Label::Alignment::Left);
     face(*row, o);
     row->nameLabel =
-        GameMenuPart::label(o, "NameLabel", {-150, 22}, {420, 44}, kInk, 30, ui::Label::Alignment::Left);
+        GameMenuPart::label(o, "NameLabel", {120, 22}, {390, 44}, kInk, 30, ui::Label::Alignment::Left);
     row->scoreLabel =
-        GameMenuPart::label(o, "ScoreLabel", {-150, -28}, {420, 40}, kInk, 28, ui::Label::Alignment::Left);
+        GameMenuPart::label(o, "ScoreLabel", {120, -28}, {390, 40}, kInk, 28, ui::Label::Alignment::Left);
     return row;
 }
 

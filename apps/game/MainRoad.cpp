@@ -14,6 +14,7 @@
 #include "gameplay/results/MenuResult.h"
 #include "gameplay/results/ResultStage.h"
 #include "gameplay/results/ResultTimeAttack.h"
+#include "menus/GameHome.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuSetting.h"
 #include "menus/MenuStage.h"
@@ -28,16 +29,7 @@ namespace quiz {
 
 namespace {
 
-using Widgets = RoadKit::Widgets;
-constexpr auto waitFor = &RoadKit::waitFor;
-constexpr auto withPicture = &RoadKit::withPicture;
-
-const ui::Widget* widgetOf(const eng::Object* object) { return RoadKit::widgetOf(object); }
-const ui::Widget* widgetOf(const eng::Ref<eng::Object>& object) { return widgetOf(object.get()); }
-template <class T>
-const ui::Widget* widgetOf(const eng::Ref<T>& widget) {
-    return widget.get();
-}
+using Widgets = std::vector<const ui::Widget*>;
 
 int numberIn(const ui::Label* label) {
     int value = -1;
@@ -66,7 +58,7 @@ public:
 
 private:
     void toFirstResults() {
-        for (RoadStep& step : kit_.toHub()) add(std::move(step));
+        for (RoadStep& step : kit_.toTitle()) add(std::move(step));
         hubToStageSelect();
         boosters();
         firstQuiz();
@@ -74,6 +66,7 @@ private:
     }
 
     eng::Engine& engine() const { return kit_.engine; }
+    GameHome* home() const { return engine().findFirst<GameHome>(); }
     MenuWorld* world() const { return engine().findFirst<MenuWorld>(); }
     MenuStage* stage() const { return engine().findFirst<MenuStage>(); }
     GamePlay* quiz() const { return engine().findFirst<GamePlay>(); }
@@ -90,18 +83,19 @@ private:
         const MenuWorld* w = world();
         const GameMenu* hub = GameMenu::Instance();
         const bool unlocked = RoadKit::shown(w->sylaUnlockObj.get());
-        return {widgetOf(w->stageModeLabel),
-                widgetOf(w->chellangeModeLabel),
-                widgetOf(w->timeModeLabel),
-                widgetOf(w->survivalModeLabel),
-                widgetOf(unlocked ? w->sylaUnlockLabel : w->sylaLockLabel),
-                widgetOf(hub->coinLabel),
-                widgetOf(hub->btnMenuHomeObj)};
+        return {RoadKit::widgetOf(w->stageModeLabel),
+                RoadKit::widgetOf(w->chellangeModeLabel),
+                RoadKit::widgetOf(w->timeModeLabel),
+                RoadKit::widgetOf(w->survivalModeLabel),
+                RoadKit::widgetOf(unlocked ? w->sylaUnlockLabel : w->sylaLockLabel),
+                RoadKit::widgetOf(hub->coinLabel),
+                RoadKit::widgetOf(hub->btnMenuHomeObj)};
     }
 
-    // 3. The hub with the first guide over the world (the opening, 1 and 2, is the kit's way to the hub); the
-    // stage button; stage select's parents and the children of parent 1.
+    // 3. The hub with the first guide over the world; the stage button; stage select's parents and the
+    // children of parent 1.
     void hubToStageSelect() {
+        add(kit_.hubLoaded());
         RoadStep guide = kit_.tapWhen(
             "GameMenu: the world with the StageStart guide",
             [this] {
@@ -111,8 +105,8 @@ private:
             },
             [this]() -> const eng::Object* { return world()->btnStageObj.get(); });
         guide.maxFrames = 600;
-        add(withPicture(std::move(guide), "the hub with the StageStart guide",
-                        [this] { return worldWidgets(); }));
+        add(RoadKit::withPicture(std::move(guide), "the hub with the StageStart guide",
+                                 [this] { return worldWidgets(); }));
 
         RoadStep parents = kit_.tapWhen(
             "MenuStage: the parent list with the StageParent guide",
@@ -121,8 +115,8 @@ private:
                        GuidesInfo::IsGuideShowing(GuidesInfo::StageParent) && !stage()->parentRows().empty();
             },
             [this]() -> const eng::Object* { return stage()->parentRows().front()->btnObj.get(); });
-        add(withPicture(std::move(parents), "the parent list",
-                        [this] { return listWidgets(stage()->parentRows(), false); }));
+        add(RoadKit::withPicture(std::move(parents), "the parent list",
+                                 [this] { return listWidgets(stage()->parentRows(), false); }));
 
         RoadStep children = kit_.tapWhen(
             "MenuStage: the child list of parent 1 with the StageChild guide",
@@ -131,18 +125,18 @@ private:
                        GuidesInfo::IsGuideShowing(GuidesInfo::StageChild) && !stage()->childRows().empty();
             },
             [this]() -> const eng::Object* { return stage()->childRows().front()->btnObj.get(); });
-        add(withPicture(std::move(children), "the child list",
-                        [this] { return listWidgets(stage()->childRows(), true); }));
+        add(RoadKit::withPicture(std::move(children), "the child list",
+                                 [this] { return listWidgets(stage()->childRows(), true); }));
     }
 
     Widgets listWidgets(const std::vector<eng::Ref<StructStageItem>>& rows, bool stars) const {
-        Widgets out{widgetOf(stage()->titleLabel)};
+        Widgets out{RoadKit::widgetOf(stage()->titleLabel)};
         for (const eng::Ref<StructStageItem>& row : rows) {
             if (!row || !RoadKit::shown(&row->object())) continue;
-            out.push_back(widgetOf(row->titleLabel));
+            out.push_back(RoadKit::widgetOf(row->titleLabel));
             if (!stars) continue;
             for (const eng::Ref<eng::Object>* star : {&row->starObj01, &row->starObj02, &row->starObj03})
-                if (RoadKit::shown(star->get())) out.push_back(widgetOf(*star));
+                if (RoadKit::shown(star->get())) out.push_back(RoadKit::widgetOf(*star));
         }
         return out;
     }
@@ -183,13 +177,13 @@ private:
                            shownTotal({CONST::ITEM_BONUS_TIME, CONST::ITEM_COMBO_DOUBLE});
             },
             [this]() -> const eng::Object* { return stage()->btnItemPlayObj.get(); });
-        add(withPicture(std::move(total), "the booster page with two boosters", [this] {
-            Widgets out{widgetOf(stage()->itemPageTitleLabel)};
+        add(RoadKit::withPicture(std::move(total), "the booster page with two boosters", [this] {
+            Widgets out{RoadKit::widgetOf(stage()->itemPageTitleLabel)};
             for (const eng::Ref<ui::Label>& price : stage()->itemPriceLabels) out.push_back(price.get());
             out.push_back(stage()->itemSummaryLabel.get());
             return out;
         }));
-        add(waitFor("MenuStage: the stage started, the quiz loading", [] {
+        add(RoadKit::waitFor("MenuStage: the stage started, the quiz loading", [] {
             const GameLoading& loader = GameLoading::Instance();
             return loader.nextScene == CONST::SCENE_GAME && loader.loadState != GameLoading::STATE_NONE;
         }));
@@ -200,36 +194,37 @@ private:
     // game-end overlay, and back to the hub through the loader.
     void firstQuiz() {
         add(kit_.pressGuide(GuidesInfo::PlayStart));
-        RoadStep number =
-            waitFor("GamePlay: the countdown showing a number", [this] { return countdownNumber(); });
-        add(withPicture(std::move(number), "the quiz countdown",
-                        [this] { return Widgets{widgetOf(countdownNumber())}; }));
+        RoadStep number = RoadKit::waitFor("GamePlay: the countdown showing a number",
+                                           [this] { return countdownNumber(); });
+        add(RoadKit::withPicture(std::move(number), "the quiz countdown",
+                                 [this] { return Widgets{RoadKit::widgetOf(countdownNumber())}; }));
         QuizPlayer::Options options;
         options.wrongAt = 2;
         add(kit_.playQuiz("GamePlay: rows answered up to the wrong one", options,
                           [this] { return kit_.lastGame.deliberateWrong == 1 && struckRow(); }));
-        RoadStep struck = waitFor("GamePlay: the wrong answer struck through", [this] {
+        RoadStep struck = RoadKit::waitFor("GamePlay: the wrong answer struck through", [this] {
             const QuestionItem* row = struckRow();
             return row && row->strikeThroughSprite->width() > 0;
         });
-        add(withPicture(std::move(struck), "the quiz in play with a struck-through row", [this] {
+        add(RoadKit::withPicture(std::move(struck), "the quiz in play with a struck-through row", [this] {
             const QuestionItem* row = struckRow();
             Widgets out;
             for (const ui::Label* label : row->labels()) out.push_back(label);
             out.push_back(row->strikeThroughSprite.get());
             out.push_back(quiz()->timeLabel.get());
-            out.push_back(widgetOf(quiz()->btnRightObj));
-            out.push_back(widgetOf(quiz()->btnWrongObj));
+            out.push_back(RoadKit::widgetOf(quiz()->btnRightObj));
+            out.push_back(RoadKit::widgetOf(quiz()->btnWrongObj));
             return out;
         }));
         add(kit_.playQuiz("GamePlay: every row read and answered", options, {}, false));
-        RoadStep end = waitFor("GamePlay: the game-end overlay",
-                               [this] { return quiz() && RoadKit::shown(quiz()->gameEndObj.get()); });
-        add(withPicture(std::move(end), "the game-end overlay", [this] {
-            return Widgets{widgetOf(zh() ? quiz()->gameEndTextZHTWObj : quiz()->gameEndTextENUSObj)};
+        RoadStep end = RoadKit::waitFor("GamePlay: the game-end overlay", [this] {
+            return quiz() && RoadKit::shown(quiz()->gameEndObj.get());
+        });
+        add(RoadKit::withPicture(std::move(end), "the game-end overlay", [this] {
+            return Widgets{RoadKit::widgetOf(zh() ? quiz()->gameEndTextZHTWObj : quiz()->gameEndTextENUSObj)};
         }));
-        add(waitFor("GameMenu: back on the hub after the game",
-                    [this] { return kit_.sceneSettled(CONST::SCENE_MENU) && results(); }));
+        add(RoadKit::waitFor("GameMenu: back on the hub after the game",
+                             [this] { return kit_.sceneSettled(CONST::SCENE_MENU) && results(); }));
     }
 
     // The countdown's number once it has grown to its full size.
@@ -251,43 +246,39 @@ private:
     // BackMain guide (a tap does nothing under it, so Home as it asks), the world with MainButtons.
     void firstResults() {
         add(kit_.pressGuide(GuidesInfo::StageResult));
-        RoadStep skipping = waitFor("MenuResult: the stage panel's phases skipped to its end", [this] {
-            return stagePanel()->state() == ResultStage::STATE_NONE &&
-                   GuidesInfo::IsGuideShowing(GuidesInfo::BackMain);
-        });
+        RoadStep skipping =
+            RoadKit::waitFor("MenuResult: the stage panel's phases skipped to its end", [this] {
+                return stagePanel()->state() == ResultStage::STATE_NONE &&
+                       GuidesInfo::IsGuideShowing(GuidesInfo::BackMain);
+            });
         skipping.each = [this, frames = 0]() mutable {
             if (++frames % 30 == 0 && results()->fullscreenTouch)
                 kit_.pointer.tap(results()->fullscreenTouch->object());
         };
-        add(withPicture(std::move(skipping), "the stage panel with its stars", [this] {
+        add(RoadKit::withPicture(std::move(skipping), "the stage panel with its stars", [this] {
             const ResultStage* panel = stagePanel();
             Widgets out{panel->totalScoreLabel.get()};
             for (const eng::Ref<eng::Object>* star :
                  {&panel->star01Obj, &panel->star02Obj, &panel->star03Obj})
-                if (RoadKit::shown(star->get())) out.push_back(widgetOf(*star));
+                if (RoadKit::shown(star->get())) out.push_back(RoadKit::widgetOf(*star));
             return out;
         }));
         add(kit_.checkpoint(RoadKit::kAfterReward));
         tap(
             "MenuResult: Home pressed under the BackMain guide", [] { return true; },
             [] { return GameMenu::Instance()->btnMenuHomeObj.get(); });
-        RoadStep mainButtons = waitFor("MenuWorld: the world with the MainButtons guide", [this] {
+        RoadStep mainButtons = RoadKit::waitFor("MenuWorld: the world with the MainButtons guide", [this] {
             return world() && world()->state() == MenuWorld::WORLD_MAIN &&
                    GameMenu::Instance()->Current() == world() &&
                    GuidesInfo::IsGuideShowing(GuidesInfo::MainButtons);
         });
-        add(withPicture(std::move(mainButtons), "the world with the MainButtons guide",
-                        [this] { return worldWidgets(); }));
+        add(RoadKit::withPicture(std::move(mainButtons), "the world with the MainButtons guide",
+                                 [this] { return worldWidgets(); }));
     }
 
-    bool worldOperable() const {
-        const GameMenu* hub = GameMenu::Instance();
-        return hub && world() && world()->state() == MenuWorld::WORLD_MAIN && hub->Current() == world() &&
-               !hub->isLocked() && !GuidesInfo::IsAnyGuideShowing();
-    }
     // Taps the results' full screen now and then while `until` does not hold (a tap skips a phase).
     RoadStep skipping(std::string name, std::function<bool()> until) {
-        RoadStep step = waitFor(std::move(name), std::move(until));
+        RoadStep step = RoadKit::waitFor(std::move(name), std::move(until));
         step.each = [this, frames = 0]() mutable {
             if (++frames % 30 == 0 && results() && results()->fullscreenTouch)
                 kit_.pointer.tap(results()->fullscreenTouch->object());
@@ -300,7 +291,7 @@ private:
     void secondGame() {
         add(kit_.pressGuide(GuidesInfo::MainButtons));
         tap(
-            "MenuWorld: the stage button once the guides are done", [this] { return worldOperable(); },
+            "MenuWorld: the stage button once the guides are done", [this] { return kit_.worldOperable(); },
             [this]() -> const eng::Object* { return world()->btnStageObj.get(); });
         tap(
             "MenuStage: the parent list without guides",
@@ -321,8 +312,9 @@ private:
             [this]() -> const eng::Object* { return stage()->btnItemPlayObj.get(); });
         add(kit_.checkpoint(RoadKit::kAfterStart));
         add(kit_.playQuiz("GamePlay: stage 2, every answer right", {}));
-        add(waitFor("GameMenu: back on the hub after the second game",
-                    [this] { return kit_.sceneSettled(CONST::SCENE_MENU) && results() && stagePanel(); }));
+        add(RoadKit::waitFor("GameMenu: back on the hub after the second game", [this] {
+            return kit_.sceneSettled(CONST::SCENE_MENU) && results() && stagePanel();
+        }));
         add(skipping("MenuResult: the second stage panel done, no guide left", [this] {
             return stagePanel()->state() == ResultStage::STATE_NONE && !GuidesInfo::IsAnyGuideShowing();
         }));
@@ -330,16 +322,16 @@ private:
         tap(
             "MenuResult: a tap once the panel is done", [] { return true; },
             [this]() -> const eng::Object* { return &results()->fullscreenTouch->object(); });
-        RoadStep list = waitFor("MenuStage: the stage list after the second game", [this] {
+        RoadStep list = RoadKit::waitFor("MenuStage: the stage list after the second game", [this] {
             return stage() && GameMenu::Instance()->Current() == stage() &&
                    stage()->state() == MenuStage::STATE_PARENT_STAGE && shownRows(stage()->parentRows()) > 0;
         });
-        add(withPicture(std::move(list), "the stage list after the second game",
-                        [this] { return listWidgets(stage()->parentRows(), false); }));
+        add(RoadKit::withPicture(std::move(list), "the stage list after the second game",
+                                 [this] { return listWidgets(stage()->parentRows(), false); }));
         tap(
             "MenuStage: parent 1 opened once more", [] { return true; },
             [this]() -> const eng::Object* { return stage()->parentRows().front()->btnObj.get(); });
-        RoadStep children = waitFor("MenuStage: the child list after the second game", [this] {
+        RoadStep children = RoadKit::waitFor("MenuStage: the child list after the second game", [this] {
             return stage()->state() == MenuStage::STATE_CHILD_STAGE && shownRows(stage()->childRows()) >= 3;
         });
         children.detail = [this] {
@@ -374,7 +366,7 @@ private:
             [this] { return stage()->state() == MenuStage::STATE_PARENT_STAGE; },
             [this]() -> const eng::Object* { return stage()->btnBackObj.get(); });
         tap(
-            "GameMenu: the settings button on the world", [this] { return worldOperable(); },
+            "GameMenu: the settings button on the world", [this] { return kit_.worldOperable(); },
             [] { return GameMenu::Instance()->btnMenuSettingObj.get(); });
         tap(
             "MenuSetting: the dialog open, English chosen",
@@ -389,13 +381,13 @@ private:
                        settings()->state() == MenuSetting::STATE_SHOWING;
             },
             [this]() -> const eng::Object* { return settings()->btnCancelObj.get(); });
-        add(withPicture(std::move(english), "the settings dialog in English", [this] {
+        add(RoadKit::withPicture(std::move(english), "the settings dialog in English", [this] {
             const MenuSetting* dialog = settings();
             return Widgets{dialog->soundTitleLabel.get(), dialog->languageLabel.get(),
                            dialog->leaveLabel.get(), dialog->cancelLabel.get()};
         }));
-        add(waitFor("MenuSetting: the dialog closed",
-                    [this] { return settings()->state() == MenuSetting::STATE_READY; }));
+        add(RoadKit::waitFor("MenuSetting: the dialog closed",
+                             [this] { return settings()->state() == MenuSetting::STATE_READY; }));
     }
 
     PopupModeInfo* modePopup() const {
@@ -407,7 +399,7 @@ private:
     // right, the time-attack panel with its ranking rows, and a tap back to the world.
     void timeAttack() {
         tap(
-            "MenuWorld: the time-attack button", [this] { return worldOperable(); },
+            "MenuWorld: the time-attack button", [this] { return kit_.worldOperable(); },
             [this]() -> const eng::Object* { return world()->btnTimeObj.get(); });
         RoadStep popup = kit_.tapWhen(
             "PopupModeInfo: the time-attack popup",
@@ -415,33 +407,34 @@ private:
                 return modePopup() && RoadKit::shown(&modePopup()->object()) && !modePopup()->animating();
             },
             [this]() -> const eng::Object* { return modePopup()->btnPlayObj.get(); });
-        add(withPicture(std::move(popup), "the time-attack popup", [this] {
+        add(RoadKit::withPicture(std::move(popup), "the time-attack popup", [this] {
             const PopupModeInfo* p = modePopup();
             return Widgets{p->titleLabel.get(), p->playInfoLabel.get(), p->costLabel.get(),
-                           widgetOf(p->btnPlayObj)};
+                           RoadKit::widgetOf(p->btnPlayObj)};
         }));
         add(kit_.checkpoint(RoadKit::kAfterStart));
         add(kit_.playQuiz("GamePlay: time attack, the first rows answered", {},
                           [this] { return kit_.lastGame.answered >= 3; }));
         RoadStep inPlay =
-            waitFor("GamePlay: time attack in play", [this] { return readableRow() != nullptr; });
-        add(withPicture(std::move(inPlay), "the time-attack quiz", [this] {
+            RoadKit::waitFor("GamePlay: time attack in play", [this] { return readableRow() != nullptr; });
+        add(RoadKit::withPicture(std::move(inPlay), "the time-attack quiz", [this] {
             Widgets out;
             for (const ui::Label* label : readableRow()->labels()) out.push_back(label);
             out.push_back(quiz()->timeLabel.get());
-            out.push_back(widgetOf(quiz()->btnRightObj));
-            out.push_back(widgetOf(quiz()->btnWrongObj));
+            out.push_back(RoadKit::widgetOf(quiz()->btnRightObj));
+            out.push_back(RoadKit::widgetOf(quiz()->btnWrongObj));
             return out;
         }));
         add(kit_.playQuiz("GamePlay: time attack, every answer right", {}, {}, false));
-        add(waitFor("GameMenu: back on the hub after time attack",
-                    [this] { return kit_.sceneSettled(CONST::SCENE_MENU) && results() && timePanel(); }));
+        add(RoadKit::waitFor("GameMenu: back on the hub after time attack", [this] {
+            return kit_.sceneSettled(CONST::SCENE_MENU) && results() && timePanel();
+        }));
         road_.back().detail = [this] { return kit_.gameReport(); };
         RoadStep panel = skipping("MenuResult: the time-attack panel done", [this] {
             return timePanel()->state() == ResultRankedPanel::STATE_NONE &&
                    results()->state() == MenuResult::STATE_NONE;
         });
-        add(withPicture(std::move(panel), "the time-attack panel with the ranking", [this] {
+        add(RoadKit::withPicture(std::move(panel), "the time-attack panel with the ranking", [this] {
             const ResultTimeAttack* p = timePanel();
             Widgets out{results()->clearTitleLabel.get(), p->currentTimeLabel.get()};
             for (const ResultTimeAttack::RankContent* row :
@@ -457,7 +450,8 @@ private:
         tap(
             "MenuResult: a tap back to the world", [] { return true; },
             [this]() -> const eng::Object* { return &results()->fullscreenTouch->object(); });
-        add(waitFor("MenuWorld: the world after time attack", [this] { return worldOperable(); }));
+        add(RoadKit::waitFor("MenuWorld: the world after time attack",
+                             [this] { return kit_.worldOperable(); }));
     }
 
     // The row under the quiz's marker while it can be read.
@@ -478,16 +472,9 @@ private:
     std::vector<RoadStep> road_;
 };
 
-// The steps refer to their road, which the kit keeps.
-std::shared_ptr<MainRoad> roadOf(RoadKit& kit) {
-    auto road = std::make_shared<MainRoad>(kit);
-    kit.keep(road);
-    return road;
-}
+std::vector<RoadStep> firstGame(RoadKit& kit) { return kit.build(&MainRoad::firstGame); }
 
-std::vector<RoadStep> firstGame(RoadKit& kit) { return roadOf(kit)->firstGame(); }
-
-std::vector<RoadStep> mainRoad(RoadKit& kit) { return roadOf(kit)->main(); }
+std::vector<RoadStep> mainRoad(RoadKit& kit) { return kit.build(&MainRoad::main); }
 
 const Roads::Entry firstGameEntry("first-game", firstGame);
 const Roads::Entry mainEntry("main", mainRoad);

@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "menus/GameHome.h"
 #include "menus/GameMenu.h"
+#include "menus/MenuWorld.h"
 #include "toolkit/GTouch.h"
 
 namespace quiz {
@@ -28,6 +29,22 @@ bool RoadKit::guideWaitsForPress(GuidesInfo::GuidesType type) {
            guides->pressTime() >= kGuidePressDelay;
 }
 
+const ui::Widget* RoadKit::widgetOf(const eng::Object* object) {
+    return object ? object->getComponent<ui::Widget>() : nullptr;
+}
+
+RoadStep RoadKit::waitFor(std::string name, std::function<bool()> until) {
+    RoadStep step;
+    step.name = std::move(name);
+    step.until = std::move(until);
+    return step;
+}
+
+RoadStep RoadKit::withPicture(RoadStep step, std::string screen, std::function<Widgets()> widgets) {
+    step.picture = RoadStep::Picture{std::move(screen), std::move(widgets)};
+    return step;
+}
+
 std::function<bool()> RoadKit::atRest(std::function<std::vector<const eng::Object*>()> watched, int frames) {
     struct Last {
         std::vector<eng::Vec3> places;
@@ -46,26 +63,16 @@ std::function<bool()> RoadKit::atRest(std::function<std::vector<const eng::Objec
     };
 }
 
-const ui::Widget* RoadKit::widgetOf(const eng::Object* object) {
-    return object ? object->getComponent<ui::Widget>() : nullptr;
-}
-
-RoadStep RoadKit::waitFor(std::string name, std::function<bool()> until) {
-    RoadStep step;
-    step.name = std::move(name);
-    step.until = std::move(until);
-    return step;
-}
-
-RoadStep RoadKit::withPicture(RoadStep step, std::string screen, std::function<Widgets()> widgets) {
-    step.picture = RoadStep::Picture{std::move(screen), std::move(widgets)};
-    return step;
-}
-
 std::vector<RoadStep> RoadKit::toHub() {
-    std::vector<RoadStep> road;
+    std::vector<RoadStep> road = toTitle();
+    road.push_back(hubLoaded());
+    return road;
+}
+
+std::vector<RoadStep> RoadKit::toTitle() {
+    std::vector<RoadStep> steps;
     auto initial = [this] { return engine.findFirst<GameInitial>(); };
-    road.push_back(tapWhen(
+    steps.push_back(tapWhen(
         "GameInitial: the splash fully shown",
         [initial] { return initial() && initial()->state == GameInitial::STATE_LOGO; },
         [initial]() -> const eng::Object* {
@@ -76,19 +83,39 @@ std::vector<RoadStep> RoadKit::toHub() {
         return sceneSettled(CONST::SCENE_HOME) && home() && home()->state() == GameHome::STATE_FADE_IN;
     });
     fading.then = [this] { pointer.tap(eng::Vec2(360, 640)); };
-    road.push_back(std::move(fading));
+    steps.push_back(std::move(fading));
     RoadStep prompt = tapWhen(
         "GameHome: the title waiting at its prompt",
         [home] { return home() && home()->state() == GameHome::STATE_NONE; },
         [home]() -> const eng::Object* { return home() ? home()->startObj.get() : nullptr; });
-    road.push_back(withPicture(std::move(prompt), "the title", [home] {
+    steps.push_back(withPicture(std::move(prompt), "the title", [home] {
         const GameHome* h = home();
         const bool zh = GameSystem::Sys()->language() == 0;
-        return Widgets{widgetOf(h->startObj.get()), widgetOf((zh ? h->titleZHTWObj : h->titleENUSObj).get())};
+        return Widgets{widgetOf(h->startObj), widgetOf(zh ? h->titleZHTWObj : h->titleENUSObj)};
     }));
-    road.push_back(waitFor("GameMenu: the hub loaded through the loader",
-                           [this] { return sceneSettled(CONST::SCENE_MENU) && GameMenu::Instance(); }));
-    return road;
+    return steps;
+}
+
+RoadStep RoadKit::hubLoaded() {
+    return waitFor("GameMenu: the hub loaded through the loader",
+                   [this] { return sceneSettled(CONST::SCENE_MENU) && GameMenu::Instance(); });
+}
+
+bool RoadKit::wholeInClip(WidgetScrollView::ScrollItem& row, const WidgetScrollView& list) {
+    constexpr float kEdge = 1e-3f; // world units: rounding at the clip's edges
+    const ui::Widget* clip = list.scrollViewAnchorWidget.get();
+    if (!clip || !shown(&row.object())) return false;
+    const std::array<eng::Vec3, 4> corners = clip->worldCorners();
+    const eng::Rect range = row.getItemRange(); // centred on the row
+    return range.y - range.height / 2 >= corners[0].y - kEdge &&
+           range.y + range.height / 2 <= corners[1].y + kEdge;
+}
+
+bool RoadKit::worldOperable() const {
+    const GameMenu* hub = GameMenu::Instance();
+    const MenuWorld* world = engine.findFirst<MenuWorld>();
+    return hub && world && world->state() == MenuWorld::WORLD_MAIN && hub->Current() == world &&
+           !hub->isLocked() && !GuidesInfo::IsAnyGuideShowing();
 }
 
 RoadStep RoadKit::tapWhen(std::string name, std::function<bool()> until,

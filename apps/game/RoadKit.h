@@ -7,6 +7,7 @@
 #include "apps/game/RoadStep.h"
 #include "apps/game/ScreenPointer.h"
 #include "gameplay/GuidesInfo.h"
+#include "toolkit/WidgetScrollView.h"
 
 #include <memory>
 #include <string>
@@ -43,6 +44,13 @@ public:
 
     // Keeps what a road's steps refer to for as long as the kit lives.
     void keep(std::shared_ptr<void> state) { kept_.push_back(std::move(state)); }
+    // The steps of a road object made over this kit, which keeps it since the steps refer to it.
+    template <class Road>
+    std::vector<RoadStep> build(std::vector<RoadStep> (Road::*steps)()) {
+        auto road = std::make_shared<Road>(*this);
+        keep(road);
+        return ((*road).*steps)();
+    }
 
     // The scene is current and the loader is done with it: no load under way, no loading view left.
     bool sceneSettled(const std::string& scene) const;
@@ -56,17 +64,28 @@ public:
 
     // The widget of an object (none for none).
     static const ui::Widget* widgetOf(const eng::Object* object);
+    static const ui::Widget* widgetOf(const eng::Ref<eng::Object>& object) { return widgetOf(object.get()); }
+    template <class T>
+    static const ui::Widget* widgetOf(const eng::Ref<T>& widget) {
+        return widget.get();
+    }
 
     // Steps the roads share.
     static RoadStep waitFor(std::string name, std::function<bool()> until);
     static RoadStep withPicture(RoadStep step, std::string screen, std::function<Widgets()> widgets);
+    // A fresh install's opening: the splash skipped once fully shown, the title tapped while it fades in
+    // and then at its prompt (its picture taken there); the loader then asks the hub's queries.
+    std::vector<RoadStep> toTitle();
+    RoadStep hubLoaded();
+    // The opening, then the hub loaded through the loader.
+    std::vector<RoadStep> toHub();
+    // The list's row is shown and lies whole inside the list's clip.
+    static bool wholeInClip(WidgetScrollView::ScrollItem& row, const WidgetScrollView& list);
+    // The world shown, operable, with no guide over it.
+    bool worldOperable() const;
     RoadStep tapWhen(std::string name, std::function<bool()> until,
                      std::function<const eng::Object*()> target);
     RoadStep pressGuide(GuidesInfo::GuidesType type);
-    // A fresh install's way to the hub: the splash pressed once fully shown (the login chain runs behind
-    // it), the title's fade-in skipped by a tap and its prompt pressed (a picture of the title), the hub
-    // loaded through the loader.
-    std::vector<RoadStep> toHub();
     // Waits until the host's check of the point holds (it may take the header's count-up to settle).
     RoadStep checkpoint(std::string name);
     // Plays the quiz scene's game, as the quiz player does, to its end or until `pause` holds; the report

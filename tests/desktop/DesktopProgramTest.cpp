@@ -143,9 +143,11 @@ TEST_F(DesktopProgramTest, TakesAScreenshotOfTheDemonstrationWithEveryLabelDrawn
 TEST_F(DesktopProgramTest, WithoutASceneNamedItOpensTheGameOnItsSplash) {
     requireXvfb();
     const fs::path shot = dir / "shot.png";
-    // 2.5 s at 60 Hz: the splash has faded in and still waits for a press.
+    // The splash fades in for 1 s and shows for 3 s. The window's frames are at most 60 a second and
+    // their time is the wall clock's, so 80 frames land after the fade-in (at least 1.3 s) and, on a busy
+    // machine, before the fade-out for frames up to three times their usual length.
     const ProgramRun::Result run = ProgramRun::run(
-        {QUIZ_GAME_BINARY, "--screenshot", shot.string(), "--frames", "150"}, environment(), true);
+        {QUIZ_GAME_BINARY, "--screenshot", shot.string(), "--frames", "80"}, environment(), true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     eng::Texture* picture = readPng(shot);
     ASSERT_NE(picture, nullptr) << "no PNG at " << shot;
