@@ -132,23 +132,6 @@ void MenuCommunity::showPages(bool categories, bool detail) {
     setActive(rankingSelfObj, detail);
 }
 
-void MenuCommunity::rowsIn(WidgetScrollView& list, GMenuList::DataList datas, const std::string& next) {
-    list.setItemData(std::move(datas), true);
-    list.setLockScroll(true);
-    itemMoveIn(list.getVisualItemObjs(), list.getStartLocalOrigin().x, ROW_MOVE_DELAY, ROW_MOVE_CAP, false,
-               next, {});
-    list.refreshScrollView();
-}
-
-void MenuCommunity::rowsOut(WidgetScrollView* list, const std::string& next) {
-    if (!list) {
-        CocosAction::RunAction(&object(), CCCallFunc::create(&object(), next));
-        return;
-    }
-    list->setLockScroll(true);
-    itemMoveOut(list->getVisualItemObjs(), ROW_MOVE_DELAY, ROW_MOVE_CAP, false, next, {});
-}
-
 // ---- the category page ----
 
 void MenuCommunity::onRankMenuIn() {
@@ -170,7 +153,7 @@ void MenuCommunity::onRankMenuIn() {
         records.push_back(std::move(record));
     }
     if (WidgetScrollView* list = rankingScrollView.get())
-        rowsIn(*list, std::move(records), "onRankMenuInEnd");
+        rowsIn(*list, std::move(records), true, "onRankMenuInEnd");
     else
         onRankMenuInEnd();
 }
@@ -222,7 +205,7 @@ void MenuCommunity::onRankingDetailReadyIn() {
     GMenuList::DataList entries =
         datas ? GMenuList::DataList(datas->begin(), datas->end()) : GMenuList::DataList{};
     if (WidgetScrollView* list = rankingDetailScrollView.get())
-        rowsIn(*list, std::move(entries), "onRankingDetailIn");
+        rowsIn(*list, std::move(entries), true, "onRankingDetailIn");
     else
         onRankingDetailIn();
 }

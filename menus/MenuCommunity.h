@@ -26,8 +26,6 @@ class MenuCommunity : public MenuPagedBehaviour {
 public:
     static constexpr int STATE_RANK = 1;
     static constexpr int STATE_RANK_DETAIL = 2;
-    static constexpr float ROW_MOVE_DELAY = 0.1f;
-    static constexpr int ROW_MOVE_CAP = 7;
     static constexpr float SELF_MOVE_TIME = 0.5f;
     static constexpr eng::Vec3 SELF_SHADOW_SLIDE{0, 300, 0};
     static constexpr eng::Vec3 SELF_ITEM_SLIDE{720, 0, 0};
@@ -86,8 +84,6 @@ private:
     void showPages(bool categories, bool detail);
     void showSelfRank();
     void selfBarIn();
-    void rowsIn(WidgetScrollView& list, GMenuList::DataList datas, const std::string& next);
-    void rowsOut(WidgetScrollView* list, const std::string& next);
 
     eng::Vec3 rankingSelfShadowOrigin{0, 0, 0};
     eng::Vec3 rankingSelfItemOrigin{0, 0, 0};

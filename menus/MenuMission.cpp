@@ -192,12 +192,8 @@ void MenuMission::showPage(eng::Object* page, WidgetScrollView* list, const char
     }
     const GameSystem& s = *GameSystem::Sys();
     const auto& records = list == dailyScrollView.get() ? s.missionDatas : s.achieveDatas;
-    list->setItemData(records ? GMenuList::DataList(records->begin(), records->end()) : GMenuList::DataList{},
-                      true);
-    list->setLockScroll(true);
-    itemMoveIn(list->getVisualItemObjs(), list->getStartLocalOrigin().x, ROW_MOVE_DELAY, ROW_MOVE_CAP, false,
-               end, {});
-    list->refreshScrollView();
+    rowsIn(*list, records ? GMenuList::DataList(records->begin(), records->end()) : GMenuList::DataList{}, true,
+           end);
 }
 
 void MenuMission::onMainToDaily() {
@@ -234,16 +230,7 @@ void MenuMission::onBackClicked(eng::Object*) {
     GAudio::playSFX(CONST::SFX_BTN_WEAK);
     const int old = animateState;
     animateState = STATE_ANIMATING;
-    pageRowsOut(pageList(old), old == STATE_MISSION ? "onDailyBackMain" : "onAchieveBackMain");
-}
-
-void MenuMission::pageRowsOut(WidgetScrollView* list, const std::string& next) {
-    if (!list) {
-        CocosAction::RunAction(&object(), CCCallFunc::create(&object(), next));
-        return;
-    }
-    list->setLockScroll(true);
-    itemMoveOut(list->getVisualItemObjs(), ROW_MOVE_DELAY, ROW_MOVE_CAP, false, next, {});
+    rowsOut(pageList(old), old == STATE_MISSION ? "onDailyBackMain" : "onAchieveBackMain");
 }
 
 void MenuMission::backToMain(eng::Object* page) {
@@ -265,7 +252,7 @@ void MenuMission::pageItemOut(const std::string& next) {
     if (old == STATE_MAIN)
         mainItemMoveOut(false, next);
     else if (old == STATE_MISSION || old == STATE_ACHIEVE)
-        pageRowsOut(pageList(old), next);
+        rowsOut(pageList(old), next);
 }
 
 void MenuMission::exitMission() { titleOutHome(); }

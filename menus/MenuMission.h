@@ -22,8 +22,6 @@ public:
     static constexpr int STATE_MISSION = 2;
     static constexpr int STATE_ACHIEVE = 3;
     static constexpr float MORE_GAME_LOCK_TIME = 1.0f;
-    static constexpr float ROW_MOVE_DELAY = 0.1f;
-    static constexpr int ROW_MOVE_CAP = 7;
 
     MenuMission();
 
@@ -71,7 +69,6 @@ private:
     std::vector<eng::Object*> mainItems() const;
     WidgetScrollView* pageList(int state) const;
     void showPage(eng::Object* page, WidgetScrollView* list, const char* titleKey, const std::string& end);
-    void pageRowsOut(WidgetScrollView* list, const std::string& next);
     void backToMain(eng::Object* page);
     void endPageIn(WidgetScrollView* list, int state);
 

@@ -1,11 +1,14 @@
 #include "menus/MenuPagedBehaviour.h"
 
+#include "actions/CCCallFunc.h"
+#include "actions/CocosAction.h"
 #include "core/GameSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "toolkit/WidgetScrollView.h"
 
 namespace {
 
@@ -83,6 +86,26 @@ void MenuPagedBehaviour::backgroundIn(const std::string& next) {
 void MenuPagedBehaviour::setTitle(std::string key) {
     titleKeyStamp = std::move(key);
     if (ui::Label* title = titleLabel.get()) title->setText(GameSystem::Sys()->getText(titleKeyStamp));
+}
+
+// ---- page lists ----
+
+void MenuPagedBehaviour::rowsIn(WidgetScrollView& list, GMenuList::DataList datas, bool usingDefaultItems,
+                                const std::string& next, const eng::Arg& param) {
+    list.setItemData(std::move(datas), usingDefaultItems);
+    list.setLockScroll(true);
+    itemMoveIn(list.getVisualItemObjs(), list.getStartLocalOrigin().x, ROW_MOVE_DELAY, ROW_MOVE_CAP, false, next,
+               param);
+    list.refreshScrollView();
+}
+
+void MenuPagedBehaviour::rowsOut(WidgetScrollView* list, const std::string& next) {
+    if (!list) {
+        CocosAction::RunAction(&object(), CCCallFunc::create(&object(), next));
+        return;
+    }
+    list->setLockScroll(true);
+    itemMoveOut(list->getVisualItemObjs(), ROW_MOVE_DELAY, ROW_MOVE_CAP, false, next, {});
 }
 
 // ---- leaving ----

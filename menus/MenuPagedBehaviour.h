@@ -13,9 +13,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "menus/MenuBehaviour.h"
+#include "toolkit/GMenuList.h"
 
 #include <string>
 
+class WidgetScrollView;
 namespace ui {
 class Label;
 class Widget;
@@ -25,6 +27,8 @@ class MenuPagedBehaviour : public MenuBehaviour {
     ENG_COMPONENT(MenuPagedBehaviour, MenuBehaviour)
 public:
     static constexpr int STATE_ANIMATING = 0;
+    static constexpr float ROW_MOVE_DELAY = 0.1f; // a page list's rows slide in and out one by one
+    static constexpr int ROW_MOVE_CAP = 7;
 
     // ---- set in the scene ----
     eng::Ref<ui::Label> titleLabel;
@@ -65,6 +69,11 @@ protected:
     // screen, the title bar shown in place at once), then the call of `next` on this object.
     void backgroundIn(const std::string& next);
     void setTitle(std::string key);
+    // A page list filled with `datas` and its rows slid in with scrolling locked, then `next`.
+    void rowsIn(WidgetScrollView& list, GMenuList::DataList datas, bool usingDefaultItems, const std::string& next,
+                const eng::Arg& param = {});
+    // A page list's rows slid out with scrolling locked, then `next` (on the next step without a list).
+    void rowsOut(WidgetScrollView* list, const std::string& next);
 
     // The shared exit steps, bound by each menu under its own names.
     void onExitHome01();

@@ -260,11 +260,7 @@ void MenuShop::showList(int state, const std::string& end) {
         }
     // A VIP product first takes the pre-placed VIP row; an empty product list opens an empty page.
     const bool usingDefaultItems = state == STATE_DIAMOND && records && !records->empty() && records->front()->isVIP;
-    list->setItemData(std::move(datas), usingDefaultItems);
-    list->setLockScroll(true);
-    itemMoveIn(list->getVisualItemObjs(), list->getStartLocalOrigin().x, ROW_MOVE_DELAY, ROW_MOVE_CAP, false,
-               end, state == STATE_DIAMOND ? eng::Arg() : eng::Arg(state));
-    list->refreshScrollView();
+    rowsIn(*list, std::move(datas), usingDefaultItems, end, state == STATE_DIAMOND ? eng::Arg() : eng::Arg(state));
 }
 
 void MenuShop::onMainPageToDiamond() {
@@ -393,16 +389,6 @@ void MenuShop::discountOut() {
             banner, CCEaseOut::create(CCMoveBy::create(DISCOUNT_MOVE_TIME, kDiscountSlide), DISCOUNT_EASE_RATE));
 }
 
-void MenuShop::pageRowsOut(const std::string& next) {
-    WidgetScrollView* list = shopScrollView.get();
-    if (!list) {
-        CocosAction::RunAction(&object(), CCCallFunc::create(&object(), next));
-        return;
-    }
-    list->setLockScroll(true);
-    itemMoveOut(list->getVisualItemObjs(), ROW_MOVE_DELAY, ROW_MOVE_CAP, false, next, {});
-}
-
 void MenuShop::onShopPageBackMain() {
     setActive(mainPageObj, true);
     setActive(shopPageObj, false);
@@ -422,7 +408,7 @@ void MenuShop::pageItemOut(const std::string& next) {
         return;
     }
     if (old == STATE_DIAMOND) discountOut();
-    if (old >= STATE_DIAMOND && old <= STATE_HEART) pageRowsOut(next);
+    if (old >= STATE_DIAMOND && old <= STATE_HEART) rowsOut(shopScrollView.get(), next);
 }
 
 void MenuShop::exitShop() { titleOutHome(); }

@@ -25,8 +25,6 @@ public:
     static constexpr int STATE_DIAMOND = 2;
     static constexpr int STATE_COIN = 3;
     static constexpr int STATE_HEART = 4;
-    static constexpr float ROW_MOVE_DELAY = 0.1f;
-    static constexpr int ROW_MOVE_CAP = 7;
     static constexpr float DISCOUNT_MOVE_TIME = 0.2f;
     static constexpr float DISCOUNT_EASE_RATE = 5;
 
@@ -97,7 +95,6 @@ private:
     void onQueryAnswer(bool success, const std::string& next);
     void showList(int state, const std::string& end);
     void pageItemOut(const std::string& next) override;
-    void pageRowsOut(const std::string& next);
     void discountOut();
     void entriesIn();
     void exchange(eng::Object* btnObj, int state);
