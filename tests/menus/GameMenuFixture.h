@@ -6,6 +6,7 @@
 #include "core/GameSystem.h"
 #include "engine/platform/Platform.h"
 #include "menus/GameMenu.h"
+#include "menus/MenuPagedBehaviour.h"
 #include "tests/menus/TestSubMenu.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/SoundRecorder.h"
@@ -44,6 +45,14 @@ protected:
     enum class SubMenuInput { BackButton, BackKey, Home, Another, OwnBarButton };
     void send(SubMenuInput input, const eng::Object& backButton, const eng::Object& anotherBarButton,
               const eng::Object& ownBarButton);
+    // Waits until the paged sub menu is in `state` (and `thenRun` seconds more), then forgets the sounds
+    // and the requests so far.
+    void settle(const MenuPagedBehaviour& menu, int state, float thenRun = 0);
+    // Whether `menu` has left for the level `level` ("hub", or the object name of another sub menu).
+    bool leftFor(const std::string& level, const MenuBehaviour& menu) const;
+    // From the open sub menu `own` to `another` through the bar and, once that one is operable, back.
+    void visitAndComeBack(const eng::Object& anotherBarButton, MenuBehaviour& another,
+                          const eng::Object& ownBarButton, const MenuBehaviour& own);
 
     std::filesystem::path dir;
     std::unique_ptr<eng::Engine> engine;

@@ -271,9 +271,9 @@ TEST_F(MenuCommunityTest, EachInputInEachState) {
             case After::Categories:
                 return menu->state() == MenuCommunity::STATE_RANK;
             case After::Hub:
-                return top() == "hub" && !menu->object().activeSelf();
+                return leftFor("hub", *menu);
             case After::Shop:
-                return top() == "MenuShopTest" && !menu->object().activeSelf();
+                return leftFor("MenuShopTest", *menu);
             }
             return false;
         };
@@ -306,10 +306,7 @@ TEST_F(MenuCommunityTest, EachInputInEachState) {
 TEST_F(MenuCommunityTest, ComingFromAnotherMenuSkipsTheDropIn) {
     open();
     const eng::Vec3 bgOrigin = menu->bgSprite->object().transform().localPosition();
-    tap(hub->btnMenuShopObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuShopTest" && shop->isMenuOperable(); }, 60 * 3));
-    tap(hub->btnMenuCommunityObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuCommunity"; }, 60 * 3));
+    visitAndComeBack(*hub->btnMenuShopObj, *shop, *hub->btnMenuCommunityObj, *menu);
     EXPECT_NEAR(menu->bgSprite->object().transform().localPosition().y, bgOrigin.y, 0.01f);
     EXPECT_TRUE(shown(menu->rankingObj));
     settle(MenuCommunity::STATE_RANK);

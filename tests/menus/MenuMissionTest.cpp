@@ -54,11 +54,7 @@ protected:
         UiPointer(e()).tap(*hub->btnMenuMissionObj);
         settle(MenuMission::STATE_MAIN);
     }
-    void settle(int state) {
-        ASSERT_TRUE(e().runUntil([&] { return menu->state() == state; }, 60 * 5)) << "state " << state;
-        sounds->plays.clear();
-        journal.clear();
-    }
+    void settle(int state) { GameMenuFixture::settle(*menu, state); }
     void tap(const eng::Ref<eng::Object>& o) { UiPointer(e()).tap(*o); }
     void openDaily(const char* answer) {
         this->answer("mission_info", success(json(answer)));
@@ -374,9 +370,9 @@ TEST_F(MenuMissionTest, EachInputInEachState) {
             case After::Main:
                 return menu->state() == MenuMission::STATE_MAIN;
             case After::Hub:
-                return top() == "hub" && !menu->object().activeSelf();
+                return leftFor("hub", *menu);
             case After::Shop:
-                return top() == "MenuShopTest" && !menu->object().activeSelf();
+                return leftFor("MenuShopTest", *menu);
             }
             return false;
         };
@@ -411,10 +407,7 @@ TEST_F(MenuMissionTest, ComingFromAnotherMenuSkipsTheDropIn) {
     open();
     const eng::Vec3 bgOrigin = menu->bgSprite->object().transform().localPosition();
     const eng::Vec3 titleBGOrigin = menu->titleBGObj->transform().localPosition();
-    tap(hub->btnMenuShopObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuShopTest" && shop->isMenuOperable(); }, 60 * 3));
-    tap(hub->btnMenuMissionObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuMission"; }, 60 * 3));
+    visitAndComeBack(*hub->btnMenuShopObj, *shop, *hub->btnMenuMissionObj, *menu);
     EXPECT_NEAR(menu->bgSprite->object().transform().localPosition().y, bgOrigin.y, 0.01f);
     EXPECT_NEAR(menu->titleBGObj->transform().localPosition().y, titleBGOrigin.y, 0.01f);
     EXPECT_TRUE(shown(menu->mainPageObj));

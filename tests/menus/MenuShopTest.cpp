@@ -72,11 +72,7 @@ protected:
         UiPointer(e()).tap(*hub->btnMenuShopObj);
         if (settleMain) settle(MenuShop::STATE_MAIN);
     }
-    void settle(int state) {
-        ASSERT_TRUE(e().runUntil([&] { return menu->state() == state; }, 60 * 5)) << "state " << state;
-        sounds->plays.clear();
-        journal.clear();
-    }
+    void settle(int state) { GameMenuFixture::settle(*menu, state); }
     void tap(const eng::Ref<eng::Object>& o) { UiPointer(e()).tap(*o); }
     void openDiamonds(const std::string& answer) {
         this->answer("purchase_info", success(json(answer)));
@@ -615,9 +611,9 @@ TEST_F(MenuShopTest, EachInputInEachState) {
             case After::Main:
                 return menu->state() == MenuShop::STATE_MAIN;
             case After::Hub:
-                return top() == "hub" && !menu->object().activeSelf();
+                return leftFor("hub", *menu);
             case After::Mission:
-                return top() == "MenuMissionTest" && !menu->object().activeSelf();
+                return leftFor("MenuMissionTest", *menu);
             }
             return false;
         };
@@ -680,10 +676,7 @@ TEST_F(MenuShopTest, AFailedQueryReturnsToTheMainPage) {
 TEST_F(MenuShopTest, ComingFromAnotherMenuSkipsTheDropIn) {
     open();
     const eng::Vec3 bgOrigin = menu->bgSprite->object().transform().localPosition();
-    tap(hub->btnMenuMissionObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuMissionTest" && mission->isMenuOperable(); }, 60 * 3));
-    tap(hub->btnMenuShopObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuShop"; }, 60 * 3));
+    visitAndComeBack(*hub->btnMenuMissionObj, *mission, *hub->btnMenuShopObj, *menu);
     EXPECT_NEAR(menu->bgSprite->object().transform().localPosition().y, bgOrigin.y, 0.01f);
     EXPECT_TRUE(shown(menu->mainPageObj));
     settle(MenuShop::STATE_MAIN);
