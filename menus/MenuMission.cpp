@@ -29,8 +29,8 @@ eng::Vec3 localPosition(const eng::Object* o) {
 } // namespace
 
 MenuMission::MenuMission()
-    : MenuPagedBehaviour(STATE_MAIN, {"exitMission", "onExitMission01", "onExitMission02", "exitMissionToAnother",
-                                      "onExitMissionToAnother01"}) {}
+    : MenuPagedBehaviour(STATE_MAIN, {"exitMission", "onExitMission01", "onExitMission02",
+                                      "exitMissionToAnother", "onExitMissionToAnother01"}) {}
 
 void MenuMission::bindMethods(eng::ClassInfo& c) {
     c.bind("onBackClicked", &MenuMission::onBackClicked);
@@ -192,8 +192,8 @@ void MenuMission::showPage(eng::Object* page, WidgetScrollView* list, const char
     }
     const GameSystem& s = *GameSystem::Sys();
     const auto& records = list == dailyScrollView.get() ? s.missionDatas : s.achieveDatas;
-    rowsIn(*list, records ? GMenuList::DataList(records->begin(), records->end()) : GMenuList::DataList{}, true,
-           end);
+    rowsIn(*list, records ? GMenuList::DataList(records->begin(), records->end()) : GMenuList::DataList{},
+           true, end);
 }
 
 void MenuMission::onMainToDaily() {

@@ -94,8 +94,8 @@ void MenuPagedBehaviour::rowsIn(WidgetScrollView& list, GMenuList::DataList data
                                 const std::string& next, const eng::Arg& param) {
     list.setItemData(std::move(datas), usingDefaultItems);
     list.setLockScroll(true);
-    itemMoveIn(list.getVisualItemObjs(), list.getStartLocalOrigin().x, ROW_MOVE_DELAY, ROW_MOVE_CAP, false, next,
-               param);
+    itemMoveIn(list.getVisualItemObjs(), list.getStartLocalOrigin().x, ROW_MOVE_DELAY, ROW_MOVE_CAP, false,
+               next, param);
     list.refreshScrollView();
 }
 

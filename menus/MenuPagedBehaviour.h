@@ -55,11 +55,11 @@ public:
 protected:
     // The names of a menu's exit steps, in the order they run.
     struct ExitNames {
-        const char* home;        // after pageItemOut on the way home
-        const char* home01;      // after the title item is out
-        const char* home02;      // after the background is out
-        const char* another;     // after pageItemOut on the way to another menu
-        const char* another01;   // after the title item is out
+        const char* home;      // after pageItemOut on the way home
+        const char* home01;    // after the title item is out
+        const char* home02;    // after the background is out
+        const char* another;   // after pageItemOut on the way to another menu
+        const char* another01; // after the title item is out
     };
     MenuPagedBehaviour(int firstPageState, ExitNames exits);
 
@@ -70,8 +70,8 @@ protected:
     void backgroundIn(const std::string& next);
     void setTitle(std::string key);
     // A page list filled with `datas` and its rows slid in with scrolling locked, then `next`.
-    void rowsIn(WidgetScrollView& list, GMenuList::DataList datas, bool usingDefaultItems, const std::string& next,
-                const eng::Arg& param = {});
+    void rowsIn(WidgetScrollView& list, GMenuList::DataList datas, bool usingDefaultItems,
+                const std::string& next, const eng::Arg& param = {});
     // A page list's rows slid out with scrolling locked, then `next` (on the next step without a list).
     void rowsOut(WidgetScrollView* list, const std::string& next);
 

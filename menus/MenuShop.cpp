@@ -68,8 +68,8 @@ void refreshHeader() {
 } // namespace
 
 MenuShop::MenuShop()
-    : MenuPagedBehaviour(STATE_MAIN,
-                         {"exitShop", "onExitShop01", "onExitShop02", "exitShopToAnother", "onExitShopToAnother01"}) {}
+    : MenuPagedBehaviour(STATE_MAIN, {"exitShop", "onExitShop01", "onExitShop02", "exitShopToAnother",
+                                      "onExitShopToAnother01"}) {}
 
 void MenuShop::bindMethods(eng::ClassInfo& c) {
     c.bind("onBackClicked", &MenuShop::onBackClicked);
@@ -260,7 +260,8 @@ void MenuShop::showList(int state, const std::string& end) {
         }
     // A VIP product first takes the pre-placed VIP row; an empty product list opens an empty page.
     const bool usingDefaultItems = state == STATE_DIAMOND && records && !records->empty() && records->front()->isVIP;
-    rowsIn(*list, std::move(datas), usingDefaultItems, end, state == STATE_DIAMOND ? eng::Arg() : eng::Arg(state));
+    rowsIn(*list, std::move(datas), usingDefaultItems, end,
+           state == STATE_DIAMOND ? eng::Arg() : eng::Arg(state));
 }
 
 void MenuShop::onMainPageToDiamond() {

@@ -102,7 +102,8 @@ bool GameMenuFixture::leftFor(const std::string& level, const MenuBehaviour& men
 void GameMenuFixture::visitAndComeBack(const eng::Object& anotherBarButton, MenuBehaviour& another,
                                        const eng::Object& ownBarButton, const MenuBehaviour& own) {
     UiPointer(e()).tap(anotherBarButton);
-    ASSERT_TRUE(e().runUntil([&] { return top() == another.object().name() && another.isMenuOperable(); }, 60 * 3));
+    ASSERT_TRUE(
+        e().runUntil([&] { return top() == another.object().name() && another.isMenuOperable(); }, 60 * 3));
     UiPointer(e()).tap(ownBarButton);
     ASSERT_TRUE(e().runUntil([&] { return top() == own.object().name(); }, 60 * 3));
 }
