@@ -5,20 +5,14 @@
 #pragma once
 
 #include "core/AnswerRecords.h"
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 #include "menus/MenuPagedBehaviour.h"
-#include "toolkit/GMenuList.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-class WidgetScrollView;
 namespace ui {
-class Label;
 class Panel;
-class Widget;
 } // namespace ui
 
 class MenuCommunity : public MenuPagedBehaviour {

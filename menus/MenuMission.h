@@ -3,17 +3,10 @@
 // wall. Every step of its animations is a method reached by name on its own object.
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "menus/MenuPagedBehaviour.h"
 
 #include <string>
 #include <vector>
-
-class WidgetScrollView;
-namespace ui {
-class Label;
-class Widget;
-} // namespace ui
 
 class MenuMission : public MenuPagedBehaviour {
     ENG_COMPONENT(MenuMission, MenuPagedBehaviour)

@@ -4,19 +4,12 @@
 // per label along an arch. Every step of its animations is a method reached by name on its own object.
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 #include "menus/MenuPagedBehaviour.h"
 
 #include <string>
 #include <vector>
 
 class StructShopItem;
-class WidgetScrollView;
-namespace ui {
-class Label;
-class Widget;
-} // namespace ui
 
 class MenuShop : public MenuPagedBehaviour {
     ENG_COMPONENT(MenuShop, MenuPagedBehaviour)
