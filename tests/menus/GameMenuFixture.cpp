@@ -99,6 +99,21 @@ bool GameMenuFixture::leftFor(const std::string& level, const MenuBehaviour& men
     return top() == level && !menu.object().activeSelf();
 }
 
+bool GameMenuFixture::settledAfter(SubMenuAfter after, const MenuPagedBehaviour& menu, int firstPageState,
+                                   const MenuBehaviour& another) const {
+    switch (after) {
+    case SubMenuAfter::Same:
+        return true;
+    case SubMenuAfter::FirstPage:
+        return menu.state() == firstPageState;
+    case SubMenuAfter::Hub:
+        return leftFor("hub", menu);
+    case SubMenuAfter::Another:
+        return leftFor(another.object().name(), menu);
+    }
+    return false;
+}
+
 void GameMenuFixture::visitAndComeBack(const eng::Object& anotherBarButton, MenuBehaviour& another,
                                        const eng::Object& ownBarButton, const MenuBehaviour& own) {
     UiPointer(e()).tap(anotherBarButton);

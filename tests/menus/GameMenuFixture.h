@@ -45,6 +45,19 @@ protected:
     enum class SubMenuInput { BackButton, BackKey, Home, Another, OwnBarButton };
     void send(SubMenuInput input, const eng::Object& backButton, const eng::Object& anotherBarButton,
               const eng::Object& ownBarButton);
+    // One row of a paged sub menu's table of inputs: the state it starts in, the input, the sound it
+    // answers with ("" for none) and where it ends up once every animation has ended.
+    enum class SubMenuAfter { Same, FirstPage, Hub, Another };
+    struct SubMenuCase {
+        int state;
+        SubMenuInput input;
+        const char* sound;
+        SubMenuAfter after;
+    };
+    // Whether `menu` has got where `after` says: any state (Same), back in `firstPageState`, or gone
+    // from the screen with the hub or the menu `another` on top.
+    bool settledAfter(SubMenuAfter after, const MenuPagedBehaviour& menu, int firstPageState,
+                      const MenuBehaviour& another) const;
     // Waits until the paged sub menu is in `state` (and `thenRun` seconds more), then forgets the sounds
     // and the requests so far.
     void settle(const MenuPagedBehaviour& menu, int state, float thenRun = 0);
