@@ -129,4 +129,4 @@ void MenuPagedBehaviour::titleOutToAnother() {
     animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), exitNames.another01, {});
 }
 
-void MenuPagedBehaviour::onExitToAnother01() { finishGotoAnother(anotherMenuStamp); }
+void MenuPagedBehaviour::onExitToAnother01() { finishGotoAnother(anotherMenuStamp.get()); }

@@ -90,7 +90,7 @@ protected:
     eng::Vec3 titleBGOrigin{0, 0, 0};
     eng::Vec3 titleItemOrigin{0, 0, 0};
     std::string titleKeyStamp;
-    MenuBehaviour* anotherMenuStamp = nullptr;
+    eng::Ref<MenuBehaviour> anotherMenuStamp; // gone with its object: the exit to it is refused
 
 private:
     int firstPageState;
