@@ -99,6 +99,14 @@ bool GameMenuFixture::leftFor(const std::string& level, const MenuBehaviour& men
     return top() == level && !menu.object().activeSelf();
 }
 
+std::vector<GameMenuFixture::SubMenuCase> GameMenuFixture::whileComingIn() {
+    std::vector<SubMenuCase> cases;
+    for (SubMenuInput input : {SubMenuInput::BackButton, SubMenuInput::BackKey, SubMenuInput::Home,
+                               SubMenuInput::Another, SubMenuInput::OwnBarButton})
+        cases.push_back({0, input, "", SubMenuAfter::Same});
+    return cases;
+}
+
 bool GameMenuFixture::settledAfter(SubMenuAfter after, const MenuPagedBehaviour& menu, int firstPageState,
                                    const MenuBehaviour& another) const {
     switch (after) {

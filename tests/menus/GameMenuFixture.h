@@ -56,6 +56,8 @@ protected:
     };
     // Whether `menu` has got where `after` says: any state (Same), back in `firstPageState`, or gone
     // from the screen with the hub or the menu `another` on top.
+    // The rows every paged menu's table starts with: while it is still coming in, no input does anything.
+    static std::vector<SubMenuCase> whileComingIn();
     bool settledAfter(SubMenuAfter after, const MenuPagedBehaviour& menu, int firstPageState,
                       const MenuBehaviour& another) const;
     // Waits until the paged sub menu is in `state` (and `thenRun` seconds more), then forgets the sounds

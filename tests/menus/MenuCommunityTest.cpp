@@ -19,6 +19,7 @@
 #include "tests/support/UiPointer.h"
 #include "toolkit/WidgetScrollView.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -218,23 +219,15 @@ TEST_F(MenuCommunityTest, EachInputInEachState) {
     using Case = SubMenuCase;
     const char* weak = CONST::SFX_BTN_WEAK;
     const char* strong = CONST::SFX_BTN_STRONG;
-    const Case cases[] = {
-        {0, Input::BackButton, "", After::Same},
-        {0, Input::BackKey, "", After::Same},
-        {0, Input::Home, "", After::Same},
-        {0, Input::Another, "", After::Same},
-        {0, Input::OwnBarButton, "", After::Same},
-        {1, Input::BackButton, weak, After::Hub},
-        {1, Input::BackKey, weak, After::Hub},
-        {1, Input::Home, strong, After::Hub},
-        {1, Input::Another, strong, After::Another},
-        {1, Input::OwnBarButton, "", After::Same},
-        {2, Input::BackButton, weak, After::FirstPage},
-        {2, Input::BackKey, weak, After::FirstPage},
-        {2, Input::Home, strong, After::Hub},
-        {2, Input::Another, strong, After::Another},
-        {2, Input::OwnBarButton, weak, After::FirstPage},
+    const Case pages[] = {
+        {1, Input::BackButton, weak, After::Hub},    {1, Input::BackKey, weak, After::Hub},
+        {1, Input::Home, strong, After::Hub},        {1, Input::Another, strong, After::Another},
+        {1, Input::OwnBarButton, "", After::Same},   {2, Input::BackButton, weak, After::FirstPage},
+        {2, Input::BackKey, weak, After::FirstPage}, {2, Input::Home, strong, After::Hub},
+        {2, Input::Another, strong, After::Another}, {2, Input::OwnBarButton, weak, After::FirstPage},
     };
+    std::vector<Case> cases = whileComingIn();
+    cases.insert(cases.end(), std::begin(pages), std::end(pages));
     for (const Case& c : cases) {
         SCOPED_TRACE("state " + std::to_string(c.state) + ", input " + std::to_string(int(c.input)));
         open();

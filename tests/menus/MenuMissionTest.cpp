@@ -19,6 +19,7 @@
 #include "tests/support/UiPointer.h"
 #include "toolkit/WidgetScrollView.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -326,12 +327,7 @@ TEST_F(MenuMissionTest, EachInputInEachState) {
     using Case = SubMenuCase;
     const char* weak = CONST::SFX_BTN_WEAK;
     const char* strong = CONST::SFX_BTN_STRONG;
-    const Case cases[] = {
-        {0, Input::BackButton, "", After::Same},
-        {0, Input::BackKey, "", After::Same},
-        {0, Input::Home, "", After::Same},
-        {0, Input::Another, "", After::Same},
-        {0, Input::OwnBarButton, "", After::Same},
+    const Case pages[] = {
         {1, Input::BackButton, strong, After::Hub},
         {1, Input::BackKey, strong, After::Hub},
         {1, Input::Home, strong, After::Hub},
@@ -348,6 +344,8 @@ TEST_F(MenuMissionTest, EachInputInEachState) {
         {3, Input::Another, strong, After::Another},
         {3, Input::OwnBarButton, weak, After::FirstPage},
     };
+    std::vector<Case> cases = whileComingIn();
+    cases.insert(cases.end(), std::begin(pages), std::end(pages));
     for (const Case& c : cases) {
         SCOPED_TRACE("state " + std::to_string(c.state) + ", input " + std::to_string(int(c.input)));
         open();

@@ -568,9 +568,7 @@ TEST_F(MenuShopTest, EachInputInEachState) {
     using Case = SubMenuCase;
     const char* weak = CONST::SFX_BTN_WEAK;
     const char* strong = CONST::SFX_BTN_STRONG;
-    std::vector<Case> cases;
-    for (Input input : {Input::BackButton, Input::BackKey, Input::Home, Input::Another, Input::OwnBarButton})
-        cases.push_back({0, input, "", After::Same});
+    std::vector<Case> cases = whileComingIn();
     cases.push_back({1, Input::BackButton, strong, After::Hub});
     cases.push_back({1, Input::BackKey, strong, After::Hub});
     cases.push_back({1, Input::Home, strong, After::Hub});
