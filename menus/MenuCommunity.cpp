@@ -31,10 +31,6 @@ void setActive(const eng::Ref<eng::Object>& o, bool active) {
     if (eng::Object* object = o.get()) object->setActive(active);
 }
 
-void setPosition(eng::Object* o, eng::Vec3 position) {
-    if (o) o->transform().setLocalPosition(position);
-}
-
 eng::Vec3 localPosition(const eng::Object* o) {
     return o ? o->transform().localPosition() : eng::Vec3{0, 0, 0};
 }
@@ -45,8 +41,11 @@ void setText(const eng::Ref<ui::Label>& label, const std::string& text) {
 
 } // namespace
 
+MenuCommunity::MenuCommunity()
+    : MenuPagedBehaviour(STATE_RANK, {"exitCommunity", "onExitCommunity01", "onExitCommunity02",
+                                      "exitCommunityToAnother", "onExitCommunityToAnother01"}) {}
+
 void MenuCommunity::bindMethods(eng::ClassInfo& c) {
-    c.bind("onAndroidBackKeyPressed", &MenuCommunity::onAndroidBackKeyPressed);
     c.bind("onBackClicked", &MenuCommunity::onBackClicked);
     c.bind("onRankingItemClicked", &MenuCommunity::onRankingItemClicked);
     c.bind("onRankingSelfClicked", &MenuCommunity::onRankingSelfClicked);
@@ -61,21 +60,15 @@ void MenuCommunity::bindMethods(eng::ClassInfo& c) {
     c.bind("exitRankingDetail03", &MenuCommunity::exitRankingDetail03);
     c.bind("pageItemOut", &MenuCommunity::pageItemOut);
     c.bind("exitCommunity", &MenuCommunity::exitCommunity);
-    c.bind("onExitCommunity01", &MenuCommunity::onExitCommunity01);
-    c.bind("onExitCommunity02", &MenuCommunity::onExitCommunity02);
+    c.bind("onExitCommunity01", &MenuCommunity::onExitHome01);
+    c.bind("onExitCommunity02", &MenuCommunity::onExitHome02);
     c.bind("exitCommunityToAnother", &MenuCommunity::exitCommunityToAnother);
-    c.bind("onExitCommunityToAnother01", &MenuCommunity::onExitCommunityToAnother01);
+    c.bind("onExitCommunityToAnother01", &MenuCommunity::onExitToAnother01);
 }
 
 void MenuCommunity::visitFields(eng::FieldVisitor& v) {
     Super::visitFields(v);
     constexpr auto R = eng::FieldVisitor::Required;
-    v("titleLabel", titleLabel, R);
-    v("bgSprite", bgSprite, R);
-    v("titleBGObj", titleBGObj, R);
-    v("titleItemObj", titleItemObj, R);
-    v("titleGearObj", titleGearObj, R);
-    v("btnBackObj", btnBackObj, R);
     v("rankingObj", rankingObj, R);
     v("rankingScrollView", rankingScrollView, R);
     v("rankingDetailObj", rankingDetailObj, R);
@@ -91,28 +84,6 @@ void MenuCommunity::visitFields(eng::FieldVisitor& v) {
     v("rankingSelfValueLabel", rankingSelfValueLabel, R);
     v("rankingSelfMyRankLabel", rankingSelfMyRankLabel, R);
 }
-
-// ---- the hub's operations ----
-
-bool MenuCommunity::isMenuOperable() { return animateState != STATE_ANIMATING && object().activeSelf(); }
-
-void MenuCommunity::backMenuHome() {
-    if (animateState != STATE_ANIMATING) pageItemOut("exitCommunity");
-}
-
-void MenuCommunity::gotoAnotherMenu(MenuBehaviour* another) {
-    if (animateState == STATE_ANIMATING) return;
-    anotherMenuStamp = another;
-    pageItemOut("exitCommunityToAnother");
-}
-
-void MenuCommunity::onComeFromAnotherMenu(MenuBehaviour*) { isComeFromAnotherMenu = true; }
-
-void MenuCommunity::onSelfMenuPressed() {
-    if (animateState > STATE_RANK) onBackClicked(btnBackObj.get());
-}
-
-void MenuCommunity::onAndroidBackKeyPressed() { onBackClicked(btnBackObj.get()); }
 
 void MenuCommunity::onRankingSelfClicked(eng::Object*) {}
 
@@ -134,9 +105,7 @@ void MenuCommunity::refreshValue() {
 void MenuCommunity::onLevelInitialize() {
     if (WidgetScrollView* list = rankingDetailScrollView.get(); list && list->scrollView)
         rankingDetailPanel = list->scrollView->object().getComponent<ui::Panel>();
-    bgSpriteOrigin = bgSprite ? bgSprite->transform().localPosition() : eng::Vec3{0, 0, 0};
-    titleBGOrigin = localPosition(titleBGObj.get());
-    titleItemOrigin = localPosition(titleItemObj.get());
+    keepOrigins();
     rankingSelfShadowOrigin = localPosition(rankingSelfShadowObj.get());
     rankingSelfItemOrigin = localPosition(rankingSelfItemObj.get());
     if (btnBackObj) ui::ClickListener::get(*btnBackObj).setOnClick(this, &MenuCommunity::onBackClicked);
@@ -153,22 +122,7 @@ void MenuCommunity::lateUpdate() {
 void MenuCommunity::onLevelAdded() {
     object().setActive(true);
     showPages(false, false);
-    animateState = STATE_ANIMATING;
-    if (bgSprite) setPosition(&bgSprite->object(), bgSpriteOrigin);
-    setActive(titleItemObj, false);
-    setActive(titleGearObj, false);
-    if (!isComeFromAnotherMenu) {
-        animateBGIn(bgSprite.get(), bgSpriteOrigin, "", {});
-        animateTitleBGIn(titleBGObj.get(), titleBGOrigin, "onRankMenuIn", {});
-        return;
-    }
-    setPosition(titleBGObj.get(), titleBGOrigin);
-    onRankMenuIn();
-}
-
-void MenuCommunity::setTitle(std::string key) {
-    titleKeyStamp = std::move(key);
-    setText(titleLabel, GameSystem::Sys()->getText(titleKeyStamp));
+    backgroundIn("onRankMenuIn");
 }
 
 // The category page, or the detail page with the own bar, or neither.
@@ -176,23 +130,6 @@ void MenuCommunity::showPages(bool categories, bool detail) {
     setActive(rankingObj, categories);
     setActive(rankingDetailObj, detail);
     setActive(rankingSelfObj, detail);
-}
-
-void MenuCommunity::rowsIn(WidgetScrollView& list, GMenuList::DataList datas, const std::string& next) {
-    list.setItemData(std::move(datas), true);
-    list.setLockScroll(true);
-    itemMoveIn(list.getVisualItemObjs(), list.getStartLocalOrigin().x, ROW_MOVE_DELAY, ROW_MOVE_CAP, false,
-               next, {});
-    list.refreshScrollView();
-}
-
-void MenuCommunity::rowsOut(WidgetScrollView* list, const std::string& next) {
-    if (!list) {
-        CocosAction::RunAction(&object(), CCCallFunc::create(&object(), next));
-        return;
-    }
-    list->setLockScroll(true);
-    itemMoveOut(list->getVisualItemObjs(), ROW_MOVE_DELAY, ROW_MOVE_CAP, false, next, {});
 }
 
 // ---- the category page ----
@@ -216,7 +153,7 @@ void MenuCommunity::onRankMenuIn() {
         records.push_back(std::move(record));
     }
     if (WidgetScrollView* list = rankingScrollView.get())
-        rowsIn(*list, std::move(records), "onRankMenuInEnd");
+        rowsIn(*list, std::move(records), true, "onRankMenuInEnd");
     else
         onRankMenuInEnd();
 }
@@ -268,7 +205,7 @@ void MenuCommunity::onRankingDetailReadyIn() {
     GMenuList::DataList entries =
         datas ? GMenuList::DataList(datas->begin(), datas->end()) : GMenuList::DataList{};
     if (WidgetScrollView* list = rankingDetailScrollView.get())
-        rowsIn(*list, std::move(entries), "onRankingDetailIn");
+        rowsIn(*list, std::move(entries), true, "onRankingDetailIn");
     else
         onRankingDetailIn();
 }
@@ -375,23 +312,10 @@ void MenuCommunity::pageItemOut(const std::string& next) {
 
 void MenuCommunity::exitCommunity() {
     showPages(false, false);
-    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "onExitCommunity01", {});
-}
-
-void MenuCommunity::onExitCommunity01() {
-    animateTitleBGOut(titleBGObj.get(), "", {});
-    animateBGOut(bgSprite.get(), "onExitCommunity02", {});
-}
-
-void MenuCommunity::onExitCommunity02() {
-    isComeFromAnotherMenu = false;
-    finishBackHome();
+    titleOutHome();
 }
 
 void MenuCommunity::exitCommunityToAnother() {
-    isComeFromAnotherMenu = false;
     showPages(false, false);
-    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "onExitCommunityToAnother01", {});
+    titleOutToAnother();
 }
-
-void MenuCommunity::onExitCommunityToAnother01() { finishGotoAnother(anotherMenuStamp); }

@@ -22,18 +22,17 @@ void setActive(const eng::Ref<eng::Object>& o, bool active) {
     if (eng::Object* object = o.get()) object->setActive(active);
 }
 
-void setPosition(eng::Object* o, eng::Vec3 position) {
-    if (o) o->transform().setLocalPosition(position);
-}
-
 eng::Vec3 localPosition(const eng::Object* o) {
     return o ? o->transform().localPosition() : eng::Vec3{0, 0, 0};
 }
 
 } // namespace
 
+MenuMission::MenuMission()
+    : MenuPagedBehaviour(STATE_MAIN, {"exitMission", "onExitMission01", "onExitMission02",
+                                      "exitMissionToAnother", "onExitMissionToAnother01"}) {}
+
 void MenuMission::bindMethods(eng::ClassInfo& c) {
-    c.bind("onAndroidBackKeyPressed", &MenuMission::onAndroidBackKeyPressed);
     c.bind("onBackClicked", &MenuMission::onBackClicked);
     c.bind("onMainItemClicked", &MenuMission::onMainItemClicked);
     c.bind("mainItemMoveIn", &MenuMission::mainItemMoveIn);
@@ -50,21 +49,15 @@ void MenuMission::bindMethods(eng::ClassInfo& c) {
     c.bind("onDailyBackMain", &MenuMission::onDailyBackMain);
     c.bind("onAchieveBackMain", &MenuMission::onAchieveBackMain);
     c.bind("exitMission", &MenuMission::exitMission);
-    c.bind("onExitMission01", &MenuMission::onExitMission01);
-    c.bind("onExitMission02", &MenuMission::onExitMission02);
+    c.bind("onExitMission01", &MenuMission::onExitHome01);
+    c.bind("onExitMission02", &MenuMission::onExitHome02);
     c.bind("exitMissionToAnother", &MenuMission::exitMissionToAnother);
-    c.bind("onExitMissionToAnother01", &MenuMission::onExitMissionToAnother01);
+    c.bind("onExitMissionToAnother01", &MenuMission::onExitToAnother01);
 }
 
 void MenuMission::visitFields(eng::FieldVisitor& v) {
     Super::visitFields(v);
     constexpr auto R = eng::FieldVisitor::Required;
-    v("titleLabel", titleLabel, R);
-    v("bgSprite", bgSprite, R);
-    v("titleBGObj", titleBGObj, R);
-    v("titleItemObj", titleItemObj, R);
-    v("titleGearObj", titleGearObj, R);
-    v("btnBackObj", btnBackObj, R);
     v("mainPageObj", mainPageObj, R);
     v("dailyItemObj", dailyItemObj, R);
     v("achieveItemObj", achieveItemObj, R);
@@ -79,28 +72,6 @@ void MenuMission::visitFields(eng::FieldVisitor& v) {
     v("achievePageObj", achievePageObj, R);
     v("achieveScrollView", achieveScrollView, R);
 }
-
-// ---- the hub's operations ----
-
-bool MenuMission::isMenuOperable() { return animateState != STATE_ANIMATING && object().activeSelf(); }
-
-void MenuMission::backMenuHome() {
-    if (animateState != STATE_ANIMATING) pageItemOut("exitMission");
-}
-
-void MenuMission::gotoAnotherMenu(MenuBehaviour* another) {
-    if (animateState == STATE_ANIMATING) return;
-    anotherMenuStamp = another;
-    pageItemOut("exitMissionToAnother");
-}
-
-void MenuMission::onComeFromAnotherMenu(MenuBehaviour*) { isComeFromAnotherMenu = true; }
-
-void MenuMission::onSelfMenuPressed() {
-    if (animateState > STATE_MAIN) onBackClicked(btnBackObj.get());
-}
-
-void MenuMission::onAndroidBackKeyPressed() { onBackClicked(btnBackObj.get()); }
 
 void MenuMission::refreshValue() {
     const GameSystem& s = *GameSystem::Sys();
@@ -119,9 +90,7 @@ void MenuMission::refreshValue() {
 // ---- initialisation and entry ----
 
 void MenuMission::onLevelInitialize() {
-    bgSpriteOrigin = bgSprite ? bgSprite->transform().localPosition() : eng::Vec3{0, 0, 0};
-    titleBGOrigin = localPosition(titleBGObj.get());
-    titleItemOrigin = localPosition(titleItemObj.get());
+    keepOrigins();
     mainItemX = localPosition(dailyItemObj.get()).x;
     if (btnBackObj) ui::ClickListener::get(*btnBackObj).setOnClick(this, &MenuMission::onBackClicked);
     for (eng::Object* entry : mainItems())
@@ -133,17 +102,7 @@ void MenuMission::onLevelAdded() {
     object().setActive(true);
     for (const eng::Ref<eng::Object>& page : {mainPageObj, dailyPageObj, achievePageObj})
         setActive(page, false);
-    animateState = STATE_ANIMATING;
-    if (bgSprite) setPosition(&bgSprite->object(), bgSpriteOrigin);
-    setActive(titleItemObj, false);
-    setActive(titleGearObj, false);
-    if (!isComeFromAnotherMenu) {
-        animateBGIn(bgSprite.get(), bgSpriteOrigin, "", {});
-        animateTitleBGIn(titleBGObj.get(), titleBGOrigin, "mainItemMoveIn", {});
-        return;
-    }
-    setPosition(titleBGObj.get(), titleBGOrigin);
-    mainItemMoveIn();
+    backgroundIn("mainItemMoveIn");
 }
 
 std::vector<eng::Object*> MenuMission::mainItems() const {
@@ -151,11 +110,6 @@ std::vector<eng::Object*> MenuMission::mainItems() const {
     for (const eng::Ref<eng::Object>& entry : {dailyItemObj, achieveItemObj, moreGameItemObj})
         if (entry) items.push_back(entry.get());
     return items;
-}
-
-void MenuMission::setTitle(const char* key) {
-    titleKeyStamp = key;
-    if (ui::Label* title = titleLabel.get()) title->setText(GameSystem::Sys()->getText(titleKeyStamp));
 }
 
 void MenuMission::mainItemMoveIn() {
@@ -238,12 +192,8 @@ void MenuMission::showPage(eng::Object* page, WidgetScrollView* list, const char
     }
     const GameSystem& s = *GameSystem::Sys();
     const auto& records = list == dailyScrollView.get() ? s.missionDatas : s.achieveDatas;
-    list->setItemData(records ? GMenuList::DataList(records->begin(), records->end()) : GMenuList::DataList{},
-                      true);
-    list->setLockScroll(true);
-    itemMoveIn(list->getVisualItemObjs(), list->getStartLocalOrigin().x, ROW_MOVE_DELAY, ROW_MOVE_CAP, false,
-               end, {});
-    list->refreshScrollView();
+    rowsIn(*list, records ? GMenuList::DataList(records->begin(), records->end()) : GMenuList::DataList{},
+           true, end);
 }
 
 void MenuMission::onMainToDaily() {
@@ -280,16 +230,7 @@ void MenuMission::onBackClicked(eng::Object*) {
     GAudio::playSFX(CONST::SFX_BTN_WEAK);
     const int old = animateState;
     animateState = STATE_ANIMATING;
-    pageRowsOut(pageList(old), old == STATE_MISSION ? "onDailyBackMain" : "onAchieveBackMain");
-}
-
-void MenuMission::pageRowsOut(WidgetScrollView* list, const std::string& next) {
-    if (!list) {
-        CocosAction::RunAction(&object(), CCCallFunc::create(&object(), next));
-        return;
-    }
-    list->setLockScroll(true);
-    itemMoveOut(list->getVisualItemObjs(), ROW_MOVE_DELAY, ROW_MOVE_CAP, false, next, {});
+    rowsOut(pageList(old), old == STATE_MISSION ? "onDailyBackMain" : "onAchieveBackMain");
 }
 
 void MenuMission::backToMain(eng::Object* page) {
@@ -311,27 +252,12 @@ void MenuMission::pageItemOut(const std::string& next) {
     if (old == STATE_MAIN)
         mainItemMoveOut(false, next);
     else if (old == STATE_MISSION || old == STATE_ACHIEVE)
-        pageRowsOut(pageList(old), next);
+        rowsOut(pageList(old), next);
 }
 
-void MenuMission::exitMission() {
-    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "onExitMission01", {});
-}
-
-void MenuMission::onExitMission01() {
-    animateTitleBGOut(titleBGObj.get(), "", {});
-    animateBGOut(bgSprite.get(), "onExitMission02", {});
-}
-
-void MenuMission::onExitMission02() {
-    isComeFromAnotherMenu = false;
-    finishBackHome();
-}
+void MenuMission::exitMission() { titleOutHome(); }
 
 void MenuMission::exitMissionToAnother() {
-    isComeFromAnotherMenu = false;
     setActive(mainPageObj, false);
-    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "onExitMissionToAnother01", {});
+    titleOutToAnother();
 }
-
-void MenuMission::onExitMissionToAnother01() { finishGotoAnother(anotherMenuStamp); }

@@ -3,34 +3,22 @@
 // wall. Every step of its animations is a method reached by name on its own object.
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "menus/MenuBehaviour.h"
+#include "menus/MenuPagedBehaviour.h"
 
 #include <string>
 #include <vector>
 
-class WidgetScrollView;
-namespace ui {
-class Label;
-class Widget;
-} // namespace ui
-
-class MenuMission : public MenuBehaviour {
-    ENG_COMPONENT(MenuMission, MenuBehaviour)
+class MenuMission : public MenuPagedBehaviour {
+    ENG_COMPONENT(MenuMission, MenuPagedBehaviour)
 public:
-    static constexpr int STATE_ANIMATING = 0;
     static constexpr int STATE_MAIN = 1;
     static constexpr int STATE_MISSION = 2;
     static constexpr int STATE_ACHIEVE = 3;
     static constexpr float MORE_GAME_LOCK_TIME = 1.0f;
-    static constexpr float ROW_MOVE_DELAY = 0.1f;
-    static constexpr int ROW_MOVE_CAP = 7;
 
-    // ---- set in the scene ----
-    eng::Ref<ui::Label> titleLabel;
-    eng::Ref<ui::Widget> bgSprite;
-    eng::Ref<eng::Object> titleBGObj, titleItemObj, titleGearObj, btnBackObj;
+    MenuMission();
+
+    // ---- set in the scene (besides the title bar's) ----
     eng::Ref<eng::Object> mainPageObj, dailyItemObj, achieveItemObj, moreGameItemObj;
     eng::Ref<ui::Label> dailyItemNameLabel, achieveItemNameLabel, moreGameItemNameLabel;
     eng::Ref<eng::Object> dailyNumberObj;
@@ -40,22 +28,16 @@ public:
     eng::Ref<eng::Object> achievePageObj;
     eng::Ref<WidgetScrollView> achieveScrollView;
 
-    bool isMenuOperable() override;
-    void backMenuHome() override;
-    void gotoAnotherMenu(MenuBehaviour* another) override;
-    void onComeFromAnotherMenu(MenuBehaviour* another) override;
     void refreshValue() override;
-    void onSelfMenuPressed() override;
-    void onAndroidBackKeyPressed();
 
-    void onBackClicked(eng::Object* btnObj);
+    void onBackClicked(eng::Object* btnObj) override;
     void onMainItemClicked(eng::Object* btnObj);
 
     // ---- steps reached by name ----
     void mainItemMoveIn();
     void mainItemMoveOut(bool isTitleMoveOut, const std::string& next);
     void onMainItemMoveOut(const std::string& next);
-    void pageItemOut(const std::string& next);
+    void pageItemOut(const std::string& next) override;
     void onMainItemMoveIn();
     void onDailyInfoReceive(bool success);
     void onAchieveInfoReceive(bool success);
@@ -67,13 +49,7 @@ public:
     void onDailyBackMain();
     void onAchieveBackMain();
     void exitMission();
-    void onExitMission01();
-    void onExitMission02();
     void exitMissionToAnother();
-    void onExitMissionToAnother01();
-
-    int state() const { return animateState; }
-    const std::string& titleKey() const { return titleKeyStamp; }
 
     static void bindMethods(eng::ClassInfo& c);
     void visitFields(eng::FieldVisitor& v) override;
@@ -86,17 +62,8 @@ private:
     std::vector<eng::Object*> mainItems() const;
     WidgetScrollView* pageList(int state) const;
     void showPage(eng::Object* page, WidgetScrollView* list, const char* titleKey, const std::string& end);
-    void pageRowsOut(WidgetScrollView* list, const std::string& next);
     void backToMain(eng::Object* page);
     void endPageIn(WidgetScrollView* list, int state);
-    void setTitle(const char* key);
 
-    int animateState = STATE_ANIMATING;
-    bool isComeFromAnotherMenu = false;
-    eng::Vec3 bgSpriteOrigin{0, 0, 0};
-    eng::Vec3 titleBGOrigin{0, 0, 0};
-    eng::Vec3 titleItemOrigin{0, 0, 0};
     float mainItemX = 0;
-    std::string titleKeyStamp;
-    MenuBehaviour* anotherMenuStamp = nullptr;
 };

@@ -34,10 +34,6 @@ void setActive(const eng::Ref<eng::Object>& o, bool active) {
     if (eng::Object* object = o.get()) object->setActive(active);
 }
 
-void setPosition(eng::Object* o, eng::Vec3 position) {
-    if (o) o->transform().setLocalPosition(position);
-}
-
 eng::Vec3 localPosition(const eng::Object* o) {
     return o ? o->transform().localPosition() : eng::Vec3{0, 0, 0};
 }
@@ -71,8 +67,11 @@ void refreshHeader() {
 
 } // namespace
 
+MenuShop::MenuShop()
+    : MenuPagedBehaviour(STATE_MAIN, {"exitShop", "onExitShop01", "onExitShop02", "exitShopToAnother",
+                                      "onExitShopToAnother01"}) {}
+
 void MenuShop::bindMethods(eng::ClassInfo& c) {
-    c.bind("onAndroidBackKeyPressed", &MenuShop::onAndroidBackKeyPressed);
     c.bind("onBackClicked", &MenuShop::onBackClicked);
     c.bind("onMainPageButtonClicked", &MenuShop::onMainPageButtonClicked);
     c.bind("onDiamondBuyClicked", &MenuShop::onDiamondBuyClicked);
@@ -98,21 +97,15 @@ void MenuShop::bindMethods(eng::ClassInfo& c) {
     c.bind("onCoinExchanged", &MenuShop::onCoinExchanged);
     c.bind("onShopPageBackMain", &MenuShop::onShopPageBackMain);
     c.bind("exitShop", &MenuShop::exitShop);
-    c.bind("onExitShop01", &MenuShop::onExitShop01);
-    c.bind("onExitShop02", &MenuShop::onExitShop02);
+    c.bind("onExitShop01", &MenuShop::onExitHome01);
+    c.bind("onExitShop02", &MenuShop::onExitHome02);
     c.bind("exitShopToAnother", &MenuShop::exitShopToAnother);
-    c.bind("onExitShopToAnother01", &MenuShop::onExitShopToAnother01);
+    c.bind("onExitShopToAnother01", &MenuShop::onExitToAnother01);
 }
 
 void MenuShop::visitFields(eng::FieldVisitor& v) {
     Super::visitFields(v);
     constexpr auto R = eng::FieldVisitor::Required;
-    v("titleLabel", titleLabel, R);
-    v("bgSprite", bgSprite, R);
-    v("titleBGObj", titleBGObj, R);
-    v("titleItemObj", titleItemObj, R);
-    v("titleGearObj", titleGearObj, R);
-    v("btnBackObj", btnBackObj, R);
     v("mainPageObj", mainPageObj, R);
     v("diamondItemObj", diamondItemObj, R);
     v("coinItemObj", coinItemObj, R);
@@ -138,28 +131,6 @@ void MenuShop::visitFields(eng::FieldVisitor& v) {
     v("discountLabelENUS", discountLabelENUS, R);
 }
 
-// ---- the hub's operations ----
-
-bool MenuShop::isMenuOperable() { return animateState != STATE_ANIMATING && object().activeSelf(); }
-
-void MenuShop::backMenuHome() {
-    if (animateState != STATE_ANIMATING) pageItemOut("exitShop");
-}
-
-void MenuShop::gotoAnotherMenu(MenuBehaviour* another) {
-    if (animateState == STATE_ANIMATING) return;
-    anotherMenuStamp = another;
-    pageItemOut("exitShopToAnother");
-}
-
-void MenuShop::onComeFromAnotherMenu(MenuBehaviour*) { isComeFromAnotherMenu = true; }
-
-void MenuShop::onSelfMenuPressed() {
-    if (animateState > STATE_MAIN) onBackClicked(btnBackObj.get());
-}
-
-void MenuShop::onAndroidBackKeyPressed() { onBackClicked(btnBackObj.get()); }
-
 void MenuShop::refreshValue() {
     const GameSystem& s = *GameSystem::Sys();
     setText(titleLabel, s.getText(titleKeyStamp));
@@ -176,9 +147,7 @@ void MenuShop::refreshValue() {
 // ---- initialisation and entry ----
 
 void MenuShop::onLevelInitialize() {
-    bgSpriteOrigin = bgSprite ? bgSprite->transform().localPosition() : eng::Vec3{0, 0, 0};
-    titleBGOrigin = localPosition(titleBGObj.get());
-    titleItemOrigin = localPosition(titleItemObj.get());
+    keepOrigins();
     mainItemX = localPosition(diamondItemObj.get()).x;
     discountOrigin = localPosition(discountObj.get());
     if (btnBackObj) ui::ClickListener::get(*btnBackObj).setOnClick(this, &MenuShop::onBackClicked);
@@ -192,18 +161,7 @@ void MenuShop::onLevelAdded() {
     setActive(mainPageObj, false);
     setActive(shopPageObj, false);
     setDiscount(false);
-    animateState = STATE_ANIMATING;
-    if (bgSprite) setPosition(&bgSprite->object(), bgSpriteOrigin);
-    setActive(titleItemObj, false);
-    setActive(titleGearObj, false);
-    if (!isComeFromAnotherMenu) {
-        animateBGIn(bgSprite.get(), bgSpriteOrigin, "", {});
-        animateTitleBGIn(titleBGObj.get(), titleBGOrigin, "mainItemMoveIn", {});
-        return;
-    }
-    setPosition(titleBGObj.get(), titleBGOrigin);
-    setActive(titleBGObj, true);
-    mainItemMoveIn();
+    backgroundIn("mainItemMoveIn");
 }
 
 std::vector<eng::Object*> MenuShop::mainItems() const {
@@ -211,11 +169,6 @@ std::vector<eng::Object*> MenuShop::mainItems() const {
     for (const eng::Ref<eng::Object>& entry : {diamondItemObj, coinItemObj, heartItemObj})
         if (entry) items.push_back(entry.get());
     return items;
-}
-
-void MenuShop::setTitle(const char* key) {
-    titleKeyStamp = key;
-    setText(titleLabel, GameSystem::Sys()->getText(titleKeyStamp));
 }
 
 void MenuShop::mainItemMoveIn() {
@@ -307,11 +260,8 @@ void MenuShop::showList(int state, const std::string& end) {
         }
     // A VIP product first takes the pre-placed VIP row; an empty product list opens an empty page.
     const bool usingDefaultItems = state == STATE_DIAMOND && records && !records->empty() && records->front()->isVIP;
-    list->setItemData(std::move(datas), usingDefaultItems);
-    list->setLockScroll(true);
-    itemMoveIn(list->getVisualItemObjs(), list->getStartLocalOrigin().x, ROW_MOVE_DELAY, ROW_MOVE_CAP, false,
-               end, state == STATE_DIAMOND ? eng::Arg() : eng::Arg(state));
-    list->refreshScrollView();
+    rowsIn(*list, std::move(datas), usingDefaultItems, end,
+           state == STATE_DIAMOND ? eng::Arg() : eng::Arg(state));
 }
 
 void MenuShop::onMainPageToDiamond() {
@@ -440,16 +390,6 @@ void MenuShop::discountOut() {
             banner, CCEaseOut::create(CCMoveBy::create(DISCOUNT_MOVE_TIME, kDiscountSlide), DISCOUNT_EASE_RATE));
 }
 
-void MenuShop::pageRowsOut(const std::string& next) {
-    WidgetScrollView* list = shopScrollView.get();
-    if (!list) {
-        CocosAction::RunAction(&object(), CCCallFunc::create(&object(), next));
-        return;
-    }
-    list->setLockScroll(true);
-    itemMoveOut(list->getVisualItemObjs(), ROW_MOVE_DELAY, ROW_MOVE_CAP, false, next, {});
-}
-
 void MenuShop::onShopPageBackMain() {
     setActive(mainPageObj, true);
     setActive(shopPageObj, false);
@@ -469,30 +409,17 @@ void MenuShop::pageItemOut(const std::string& next) {
         return;
     }
     if (old == STATE_DIAMOND) discountOut();
-    if (old >= STATE_DIAMOND && old <= STATE_HEART) pageRowsOut(next);
+    if (old >= STATE_DIAMOND && old <= STATE_HEART) rowsOut(shopScrollView.get(), next);
 }
 
-void MenuShop::exitShop() { animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "onExitShop01", {}); }
-
-void MenuShop::onExitShop01() {
-    animateTitleBGOut(titleBGObj.get(), "", {});
-    animateBGOut(bgSprite.get(), "onExitShop02", {});
-}
-
-void MenuShop::onExitShop02() {
-    isComeFromAnotherMenu = false;
-    finishBackHome();
-}
+void MenuShop::exitShop() { titleOutHome(); }
 
 void MenuShop::exitShopToAnother() {
-    isComeFromAnotherMenu = false;
     setActive(mainPageObj, false);
     setActive(shopPageObj, false);
     setDiscount(false);
-    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "onExitShopToAnother01", {});
+    titleOutToAnother();
 }
-
-void MenuShop::onExitShopToAnother01() { finishGotoAnother(anotherMenuStamp); }
 
 // ---- the discount banner ----
 

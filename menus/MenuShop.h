@@ -4,37 +4,26 @@
 // per label along an arch. Every step of its animations is a method reached by name on its own object.
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "menus/MenuBehaviour.h"
+#include "menus/MenuPagedBehaviour.h"
 
 #include <string>
 #include <vector>
 
 class StructShopItem;
-class WidgetScrollView;
-namespace ui {
-class Label;
-class Widget;
-} // namespace ui
 
-class MenuShop : public MenuBehaviour {
-    ENG_COMPONENT(MenuShop, MenuBehaviour)
+class MenuShop : public MenuPagedBehaviour {
+    ENG_COMPONENT(MenuShop, MenuPagedBehaviour)
 public:
-    static constexpr int STATE_ANIMATING = 0;
     static constexpr int STATE_MAIN = 1;
     static constexpr int STATE_DIAMOND = 2;
     static constexpr int STATE_COIN = 3;
     static constexpr int STATE_HEART = 4;
-    static constexpr float ROW_MOVE_DELAY = 0.1f;
-    static constexpr int ROW_MOVE_CAP = 7;
     static constexpr float DISCOUNT_MOVE_TIME = 0.2f;
     static constexpr float DISCOUNT_EASE_RATE = 5;
 
-    // ---- set in the scene ----
-    eng::Ref<ui::Label> titleLabel;
-    eng::Ref<ui::Widget> bgSprite;
-    eng::Ref<eng::Object> titleBGObj, titleItemObj, titleGearObj, btnBackObj;
+    MenuShop();
+
+    // ---- set in the scene (besides the title bar's) ----
     eng::Ref<eng::Object> mainPageObj, diamondItemObj, coinItemObj, heartItemObj;
     eng::Ref<eng::Object> btnDiamondObj, btnCoinObj, btnHeartObj;
     eng::Ref<ui::Label> diamondItemNameLabel, coinItemNameLabel, heartItemNameLabel;
@@ -47,15 +36,9 @@ public:
     eng::Ref<eng::Object> discountFirstObj, discountDayObj, discountLessObj, discountWeekendObj;
     eng::Ref<ui::Label> discountLabelZHTW, discountLabelENUS;
 
-    bool isMenuOperable() override;
-    void backMenuHome() override;
-    void gotoAnotherMenu(MenuBehaviour* another) override;
-    void onComeFromAnotherMenu(MenuBehaviour* another) override;
     void refreshValue() override;
-    void onSelfMenuPressed() override;
-    void onAndroidBackKeyPressed();
 
-    void onBackClicked(eng::Object* btnObj);
+    void onBackClicked(eng::Object* btnObj) override;
     void onMainPageButtonClicked(eng::Object* btnObj);
     void onDiamondBuyClicked(eng::Object* btnObj);
     void onCoinBuyClicked(eng::Object* btnObj);
@@ -85,13 +68,8 @@ public:
     void onCoinExchanged(bool success);
     void onShopPageBackMain();
     void exitShop();
-    void onExitShop01();
-    void onExitShop02();
     void exitShopToAnother();
-    void onExitShopToAnother01();
 
-    int state() const { return animateState; }
-    const std::string& titleKey() const { return titleKeyStamp; }
     // The banner's character labels of one language (0 or 1), the base label first.
     const std::vector<eng::Ref<ui::Label>>& discountLabels(int language) const {
         return language == 0 ? discountLabelZHTWList : discountLabelENUSList;
@@ -107,11 +85,9 @@ protected:
 private:
     using ShopClick = void (MenuShop::*)(eng::Object*);
     std::vector<eng::Object*> mainItems() const;
-    void setTitle(const char* key);
     void onQueryAnswer(bool success, const std::string& next);
     void showList(int state, const std::string& end);
-    void pageItemOut(const std::string& next);
-    void pageRowsOut(const std::string& next);
+    void pageItemOut(const std::string& next) override;
     void discountOut();
     void entriesIn();
     void exchange(eng::Object* btnObj, int state);
@@ -119,19 +95,12 @@ private:
     const char* discountTextKey();
     void placeDiscountArch(const std::vector<eng::Ref<ui::Label>>& labels, size_t n, int language);
 
-    int animateState = STATE_ANIMATING;
-    bool isComeFromAnotherMenu = false;
-    eng::Vec3 bgSpriteOrigin{0, 0, 0};
-    eng::Vec3 titleBGOrigin{0, 0, 0};
-    eng::Vec3 titleItemOrigin{0, 0, 0};
     eng::Vec3 discountOrigin{0, 0, 0};
     eng::Vec3 discountLabelOrigin{0, 0, 0};
     float mainItemX = 0;
     std::vector<eng::Ref<ui::Label>> discountLabelZHTWList;
     std::vector<eng::Ref<ui::Label>> discountLabelENUSList;
     bool initDiscountLabelOriginFlag = false;
-    std::string titleKeyStamp;
     std::string purchaseIDStamp;
     int exchangeStateStamp = STATE_COIN; // the pack page an exchange returns to
-    MenuBehaviour* anotherMenuStamp = nullptr;
 };

@@ -33,23 +33,15 @@ constexpr float kCaptionX = -150;
 constexpr float kValueX = 170;
 enum Depth { BACK = 0, BODY = 1, TEXT = 2, TOP = 3 };
 
-// A plain object under the parent, on its layer.
-eng::Object* node(eng::Object* parent, std::string name, eng::Vec2 position) {
-    eng::Object* o = parent->engine().createObject(std::move(name), parent);
-    o->setLayer(parent->layer());
-    o->transform().setLocalPosition({position.x, position.y, 0});
-    return o;
-}
-
+// A left-aligned label of the panels' size.
 ui::Label* text(eng::Object* parent, std::string name, eng::Vec2 position, int fontSize = 30,
                 eng::Color color = kInk) {
-    ui::Label* l = ui::Builder::label(parent, std::move(name), position, {260, 44}, color, {}, fontSize);
-    l->setDepth(TEXT);
-    return l;
+    return GameMenuPart::label(parent, std::move(name), position, {260, 44}, color, fontSize,
+                               ui::Label::Alignment::Left, TEXT);
 }
 
 eng::Object* particle(eng::Object* parent, std::string name, eng::Vec2 position) {
-    eng::Object* o = node(parent, std::move(name), position);
+    eng::Object* o = GameMenuPart::node(parent, std::move(name), position);
     auto* system = o->addComponent<eng::ParticleSystem>();
     system->duration = 0.5f;
     system->startLifetime = 0.5f;
@@ -58,7 +50,7 @@ eng::Object* particle(eng::Object* parent, std::string name, eng::Vec2 position)
 }
 
 eng::Object* panelRoot(eng::Object* menu, std::string name) {
-    eng::Object* o = node(menu, std::move(name), {0, 0});
+    eng::Object* o = GameMenuPart::node(menu, std::move(name), {0, 0});
     ui::Builder::sprite(o, "PanelBack", "result_panel_back", {0, -40}, {640, 820}, BODY);
     return o;
 }
@@ -87,7 +79,7 @@ void stagePanel(eng::Object* menuObj, MenuResult& menu) {
     ui::Builder::sprite(o, "CoinIcon", "menu_icon_coin", {100, -80}, {60, 60}, TEXT);
     panel->coinLabel = text(o, "CoinGain", {220, -80});
 
-    eng::Object* potion = node(o, "SylaExpPotion", {0, -220});
+    eng::Object* potion = GameMenuPart::node(o, "SylaExpPotion", {0, -220});
     panel->sylaExpPotionObj = potion;
     ui::Builder::sprite(potion, "GaugeBack", "menu_gauge_back", {0, 0}, {400, 40}, BODY);
     ui::Sprite* fill = ui::Builder::sprite(potion, "GaugeFill", "result_gauge_syla", {0, 0}, {400, 40}, TEXT);
@@ -117,7 +109,7 @@ void stagePanel(eng::Object* menuObj, MenuResult& menu) {
 
 template <class Row, class ValueField>
 void rankRow(eng::Object* ranking, const std::string& name, float y, Row& row, ValueField value) {
-    eng::Object* o = node(ranking, name, {0, y});
+    eng::Object* o = GameMenuPart::node(ranking, name, {0, y});
     row.contentObj = o;
     row.lineObj = &ui::Builder::sprite(o, "Line", "result_rank_line", {0, 0}, {560, 6}, BODY)->object();
     row.rankLabel = text(o, "Rank", {-220, 0}, 28);
@@ -128,7 +120,7 @@ void rankRow(eng::Object* ranking, const std::string& name, float y, Row& row, V
 template <class Panel, class ValueField>
 void ranking(eng::Object* o, Panel& panel, ValueField value) {
     panel.myRankingNameLabel = text(o, "MyRankingName", {0, -100});
-    eng::Object* rankingObj = node(o, "Ranking", {0, -240});
+    eng::Object* rankingObj = GameMenuPart::node(o, "Ranking", {0, -240});
     ui::Builder::sprite(rankingObj, "RankingBack", "result_rank_back", {0, 0}, {600, 240}, BODY);
     panel.rankingContentObj = rankingObj;
     rankRow(rankingObj, "Previous", 75, panel.previousContent, value);
@@ -178,24 +170,24 @@ void timeAttackPanel(eng::Object* menuObj, MenuResult& menu) {
 // ---- the banner and the level-up ----
 
 void banner(eng::Object* menuObj, MenuResult& menu) {
-    eng::Object* title = node(menuObj, "ClearTitle", {0, 400});
+    eng::Object* title = GameMenuPart::node(menuObj, "ClearTitle", {0, 400});
     title->addComponent<ui::Panel>()->setDepth(GameMenuPart::SUB_MENU_DEPTH + 2);
     ui::Builder::sprite(title, "Banner", "result_title_banner", {0, 0}, {600, 140}, BODY);
     menu.clearTitleObj = title;
     menu.clearTitleLabel = text(title, "Title", {0, 10}, 44, kWhite);
-    eng::Object* failed = node(title, "ClearFailed", {0, -60});
+    eng::Object* failed = GameMenuPart::node(title, "ClearFailed", {0, -60});
     menu.clearFailedTitleObj = failed;
     menu.clearFailedTitleLabel = text(failed, "SubTitle", {0, 0}, 28, kWhite);
 }
 
 void levelUp(eng::Object* menuObj, MenuResult& menu) {
-    eng::Object* o = node(menuObj, "LevelUp", {0, 0});
+    eng::Object* o = GameMenuPart::node(menuObj, "LevelUp", {0, 0});
     o->addComponent<ui::Panel>()->setDepth(GameMenuPart::SUB_MENU_DEPTH + 3);
     menu.levelUpObj = o;
     ui::Sprite* mask = ui::Builder::sprite(o, "Mask", "menu_mask", {0, 0}, {720, 1280}, BACK);
     mask->setColor({0, 0, 0, 0.6f});
     menu.lvupMaskSprite = mask;
-    eng::Object* girl = node(o, "Girl", {0, 60});
+    eng::Object* girl = GameMenuPart::node(o, "Girl", {0, 60});
     menu.lvupGirlObj = girl;
     for (int rank = 1; rank <= 5; ++rank)
         menu.lvupGirlCharaObjs.emplace_back(&ui::Builder::sprite(girl, "Syla" + std::to_string(rank),

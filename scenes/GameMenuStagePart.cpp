@@ -28,25 +28,21 @@ constexpr eng::Vec4 kListClip{0, -90, 720, 840}; // from the bar's top to the ti
 constexpr eng::Vec2 kRowOrigin{0, 260};          // the newest row, just under the title bar
 constexpr eng::Vec2 kRowButton{600, 120};        // shorter than the space between rows
 
-enum Depth { BACK = 0, BODY = 1, BUTTON = 2, ICON = 3, TEXT = 4 };
+enum Depth { BACK = 0, BODY = 1, BUTTON = 2, ICON = 3 };
 
+// A left-aligned label (the shared builder centres by default).
 ui::Label* label(eng::Object* parent, std::string name, eng::Vec2 position, eng::Vec2 size, eng::Color color,
                  int fontSize) {
-    ui::Label* l = ui::Builder::label(parent, std::move(name), position, size, color, {}, fontSize);
-    l->setDepth(TEXT);
-    return l;
-}
-
-ui::Label* centred(ui::Label* l) {
-    l->setAlignment(ui::Label::Alignment::Center);
-    return l;
+    return GameMenuPart::label(parent, std::move(name), position, size, color, fontSize,
+                               ui::Label::Alignment::Left);
 }
 
 eng::Object* button(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 position,
                     eng::Vec2 size, const char* caption = nullptr) {
     eng::Object* o =
         &ui::Builder::button(parent, std::move(name), std::move(sprite), position, size, BUTTON)->object();
-    if (caption) centred(label(o, "Label", {0, 0}, size - eng::Vec2(20, 10), kWhite, 30))->setText(caption);
+    if (caption)
+        GameMenuPart::label(o, "Label", {0, 0}, size - eng::Vec2(20, 10), kWhite, 30)->setText(caption);
     return o;
 }
 
@@ -58,30 +54,24 @@ void titleBar(MenuStage& menu, eng::Object* top) {
     menu.btnInfoObj = button(o, "BtnInfo", "stage_btn_info", {300, 0}, {80, 80});
     ui::Sprite* plate = ui::Builder::sprite(o, "TitleItem", "stage_title_plate", {20, 0}, {380, 80}, BUTTON);
     menu.titleItemObj = &plate->object();
-    menu.titleLabel = centred(label(&plate->object(), "TitleLabel", {0, 0}, {360, 70}, kWhite, 34));
-    menu.titleGearObj =
-        &ui::Builder::sprite(o, "TitleGear", "stage_title_gear", {235, 0}, {80, 80}, ICON)->object();
+    menu.titleLabel = GameMenuPart::label(&plate->object(), "TitleLabel", {0, 0}, {360, 70}, kWhite, 34);
+    menu.titleGearObj = GameMenuPart::sprite(o, "TitleGear", "stage_title_gear", {235, 0}, {80, 80}, ICON);
 }
 
 // A row: its button (which also drags the list), title, marks and three stars.
-StructStageItem* row(eng::Engine& engine, eng::Object* root, std::string name, ui::ScrollView* view) {
-    eng::Object* o = engine.createObject(std::move(name), root);
-    o->setLayer(root->layer());
-    o->transform().setLocalPosition({kRowOrigin.x, kRowOrigin.y, 0});
+StructStageItem* row(eng::Object* root, std::string name, ui::ScrollView* view) {
+    eng::Object* o = GameMenuPart::node(root, std::move(name), kRowOrigin);
     auto* item = o->addComponent<StructStageItem>();
     eng::Object* btn = button(o, "Button", "stage_row_back", {0, 0}, kRowButton);
     btn->addComponent<ui::DragForwarder>()->scrollView = view;
     item->btnObj = btn;
     item->titleLabel = label(o, "TitleLabel", {-60, 0}, {360, 60}, kInk, 32);
-    item->clearMarkObj =
-        &ui::Builder::sprite(o, "ClearMark", "stage_mark_clear", {250, 0}, {70, 70}, ICON)->object();
-    item->newMarkObj =
-        &ui::Builder::sprite(o, "NewMark", "stage_mark_new", {-250, 40}, {90, 40}, ICON)->object();
+    item->clearMarkObj = GameMenuPart::sprite(o, "ClearMark", "stage_mark_clear", {250, 0}, {70, 70}, ICON);
+    item->newMarkObj = GameMenuPart::sprite(o, "NewMark", "stage_mark_new", {-250, 40}, {90, 40}, ICON);
     eng::Ref<eng::Object>* stars[] = {&item->starObj01, &item->starObj02, &item->starObj03};
     for (int k = 0; k < 3; ++k)
-        *stars[k] = &ui::Builder::sprite(o, "Star0" + std::to_string(k + 1), "stage_star",
-                                         {90.0f + 40.0f * static_cast<float>(k), -30}, {36, 36}, ICON)
-                         ->object();
+        *stars[k] = GameMenuPart::sprite(o, "Star0" + std::to_string(k + 1), "stage_star",
+                                         {90.0f + 40.0f * static_cast<float>(k), -30}, {36, 36}, ICON);
     return item;
 }
 
@@ -97,7 +87,7 @@ void lists(eng::Engine& engine, MenuStage& menu, eng::Object* top) {
         eng::Object* r = engine.createObject(rootName, panel);
         r->setLayer(panel->layer());
         *root = r;
-        *prototype = row(engine, r, "StageItem", view);
+        *prototype = row(r, "StageItem", view);
     }
     // Parents show no stars.
     for (eng::Ref<eng::Object>* star :
@@ -146,7 +136,7 @@ void itemPage(eng::Engine& engine, MenuStage& menu, eng::Object* top) {
     ui::Builder::collider(*board);
     eng::Object* body = &board->object();
     menu.itemPageMainObj = body;
-    ui::Label* title = centred(label(body, "Title", {0, 360}, {580, 100}, kInk, 28));
+    ui::Label* title = GameMenuPart::label(body, "Title", {0, 360}, {580, 100}, kInk, 28);
     title->setOverflow(ui::Label::Overflow::ShrinkContent);
     menu.itemPageTitleLabel = title;
     boosters(menu, body);

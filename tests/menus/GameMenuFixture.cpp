@@ -88,6 +88,49 @@ void GameMenuFixture::send(SubMenuInput input, const eng::Object& backButton, co
     }
 }
 
+void GameMenuFixture::settle(const MenuPagedBehaviour& menu, int state, float thenRun) {
+    ASSERT_TRUE(e().runUntil([&] { return menu.state() == state; }, 60 * 5)) << "state " << state;
+    if (thenRun > 0) runFor(thenRun);
+    sounds->plays.clear();
+    journal.clear();
+}
+
+bool GameMenuFixture::leftFor(const std::string& level, const MenuBehaviour& menu) const {
+    return top() == level && !menu.object().activeSelf();
+}
+
+std::vector<GameMenuFixture::SubMenuCase> GameMenuFixture::whileComingIn() {
+    std::vector<SubMenuCase> cases;
+    for (SubMenuInput input : {SubMenuInput::BackButton, SubMenuInput::BackKey, SubMenuInput::Home,
+                               SubMenuInput::Another, SubMenuInput::OwnBarButton})
+        cases.push_back({0, input, "", SubMenuAfter::Same});
+    return cases;
+}
+
+bool GameMenuFixture::settledAfter(SubMenuAfter after, const MenuPagedBehaviour& menu, int firstPageState,
+                                   const MenuBehaviour& another) const {
+    switch (after) {
+    case SubMenuAfter::Same:
+        return true;
+    case SubMenuAfter::FirstPage:
+        return menu.state() == firstPageState;
+    case SubMenuAfter::Hub:
+        return leftFor("hub", menu);
+    case SubMenuAfter::Another:
+        return leftFor(another.object().name(), menu);
+    }
+    return false;
+}
+
+void GameMenuFixture::visitAndComeBack(const eng::Object& anotherBarButton, MenuBehaviour& another,
+                                       const eng::Object& ownBarButton, const MenuBehaviour& own) {
+    UiPointer(e()).tap(anotherBarButton);
+    ASSERT_TRUE(
+        e().runUntil([&] { return top() == another.object().name() && another.isMenuOperable(); }, 60 * 3));
+    UiPointer(e()).tap(ownBarButton);
+    ASSERT_TRUE(e().runUntil([&] { return top() == own.object().name(); }, 60 * 3));
+}
+
 std::string GameMenuFixture::top() const {
     const GLevel* current = hub->Current();
     const bool bottom = !current || current == static_cast<const GLevel*>(hub->menuWorld.get());

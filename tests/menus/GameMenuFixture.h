@@ -6,6 +6,7 @@
 #include "core/GameSystem.h"
 #include "engine/platform/Platform.h"
 #include "menus/GameMenu.h"
+#include "menus/MenuPagedBehaviour.h"
 #include "tests/menus/TestSubMenu.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/SoundRecorder.h"
@@ -44,6 +45,29 @@ protected:
     enum class SubMenuInput { BackButton, BackKey, Home, Another, OwnBarButton };
     void send(SubMenuInput input, const eng::Object& backButton, const eng::Object& anotherBarButton,
               const eng::Object& ownBarButton);
+    // One row of a paged sub menu's table of inputs: the state it starts in, the input, the sound it
+    // answers with ("" for none) and where it ends up once every animation has ended.
+    enum class SubMenuAfter { Same, FirstPage, Hub, Another };
+    struct SubMenuCase {
+        int state;
+        SubMenuInput input;
+        const char* sound;
+        SubMenuAfter after;
+    };
+    // Whether `menu` has got where `after` says: any state (Same), back in `firstPageState`, or gone
+    // from the screen with the hub or the menu `another` on top.
+    // The rows every paged menu's table starts with: while it is still coming in, no input does anything.
+    static std::vector<SubMenuCase> whileComingIn();
+    bool settledAfter(SubMenuAfter after, const MenuPagedBehaviour& menu, int firstPageState,
+                      const MenuBehaviour& another) const;
+    // Waits until the paged sub menu is in `state` (and `thenRun` seconds more), then forgets the sounds
+    // and the requests so far.
+    void settle(const MenuPagedBehaviour& menu, int state, float thenRun = 0);
+    // Whether `menu` has left for the level `level` ("hub", or the object name of another sub menu).
+    bool leftFor(const std::string& level, const MenuBehaviour& menu) const;
+    // From the open sub menu `own` to `another` through the bar and, once that one is operable, back.
+    void visitAndComeBack(const eng::Object& anotherBarButton, MenuBehaviour& another,
+                          const eng::Object& ownBarButton, const MenuBehaviour& own);
 
     std::filesystem::path dir;
     std::unique_ptr<eng::Engine> engine;

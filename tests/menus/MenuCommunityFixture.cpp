@@ -80,10 +80,7 @@ void MenuCommunityFixture::open() {
 }
 
 void MenuCommunityFixture::settle(int state) {
-    ASSERT_TRUE(e().runUntil([&] { return menu->state() == state; }, 60 * 5)) << "state " << state;
-    runFor(0.6f); // the own bar's slides end too
-    sounds->plays.clear();
-    journal.clear();
+    GameMenuFixture::settle(*menu, state, 0.6f); // the own bar's slides end too
 }
 
 void MenuCommunityFixture::tap(const eng::Object& o) { UiPointer(e()).tap(o); }

@@ -19,6 +19,7 @@
 #include "tests/support/UiPointer.h"
 #include "toolkit/WidgetScrollView.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -214,32 +215,19 @@ TEST_F(MenuCommunityTest, TimeAttackShowsTimesAndTheOthersCounts) {
 // bar runs its exit first: the own bar slides away and the entries are gone.
 TEST_F(MenuCommunityTest, EachInputInEachState) {
     using Input = SubMenuInput;
-    enum class After { Same, Categories, Hub, Shop };
-    struct Case {
-        int state;
-        Input input;
-        const char* sound; // "" for none
-        After after;
-    };
+    using After = SubMenuAfter;
+    using Case = SubMenuCase;
     const char* weak = CONST::SFX_BTN_WEAK;
     const char* strong = CONST::SFX_BTN_STRONG;
-    const Case cases[] = {
-        {0, Input::BackButton, "", After::Same},
-        {0, Input::BackKey, "", After::Same},
-        {0, Input::Home, "", After::Same},
-        {0, Input::Another, "", After::Same},
-        {0, Input::OwnBarButton, "", After::Same},
-        {1, Input::BackButton, weak, After::Hub},
-        {1, Input::BackKey, weak, After::Hub},
-        {1, Input::Home, strong, After::Hub},
-        {1, Input::Another, strong, After::Shop},
-        {1, Input::OwnBarButton, "", After::Same},
-        {2, Input::BackButton, weak, After::Categories},
-        {2, Input::BackKey, weak, After::Categories},
-        {2, Input::Home, strong, After::Hub},
-        {2, Input::Another, strong, After::Shop},
-        {2, Input::OwnBarButton, weak, After::Categories},
+    const Case pages[] = {
+        {1, Input::BackButton, weak, After::Hub},    {1, Input::BackKey, weak, After::Hub},
+        {1, Input::Home, strong, After::Hub},        {1, Input::Another, strong, After::Another},
+        {1, Input::OwnBarButton, "", After::Same},   {2, Input::BackButton, weak, After::FirstPage},
+        {2, Input::BackKey, weak, After::FirstPage}, {2, Input::Home, strong, After::Hub},
+        {2, Input::Another, strong, After::Another}, {2, Input::OwnBarButton, weak, After::FirstPage},
     };
+    std::vector<Case> cases = whileComingIn();
+    cases.insert(cases.end(), std::begin(pages), std::end(pages));
     for (const Case& c : cases) {
         SCOPED_TRACE("state " + std::to_string(c.state) + ", input " + std::to_string(int(c.input)));
         open();
@@ -258,25 +246,13 @@ TEST_F(MenuCommunityTest, EachInputInEachState) {
             EXPECT_EQ(menu->state(), c.state);
             EXPECT_TRUE(page->activeInHierarchy());
         }
-        if (c.state == 2 && (c.after == After::Hub || c.after == After::Shop)) {
+        if (c.state == 2 && (c.after == After::Hub || c.after == After::Another)) {
             runFor(0.6f);
             EXPECT_GT(menu->rankingSelfItemObj->transform().localPosition().x, 700)
                 << "the own bar left first";
             EXPECT_EQ(top(), "MenuCommunity") << "the menu is still there";
         }
-        const auto settled = [&] {
-            switch (c.after) {
-            case After::Same:
-                return true;
-            case After::Categories:
-                return menu->state() == MenuCommunity::STATE_RANK;
-            case After::Hub:
-                return top() == "hub" && !menu->object().activeSelf();
-            case After::Shop:
-                return top() == "MenuShopTest" && !menu->object().activeSelf();
-            }
-            return false;
-        };
+        const auto settled = [&] { return settledAfter(c.after, *menu, MenuCommunity::STATE_RANK, *shop); };
         runFor(1.5f);
         EXPECT_TRUE(e().runUntil(settled, 60 * 4));
         switch (c.after) {
@@ -284,14 +260,14 @@ TEST_F(MenuCommunityTest, EachInputInEachState) {
             EXPECT_EQ(top(), "MenuCommunity");
             EXPECT_TRUE(page->activeInHierarchy());
             break;
-        case After::Categories:
+        case After::FirstPage:
             EXPECT_TRUE(shown(menu->rankingObj));
             EXPECT_FALSE(shown(menu->rankingDetailObj));
             EXPECT_FALSE(shown(menu->rankingSelfObj));
             EXPECT_EQ(menu->titleKey(), CONST::TEXT_RANK_TITLE);
             break;
         case After::Hub:
-        case After::Shop:
+        case After::Another:
             EXPECT_EQ(top(), c.after == After::Hub ? "hub" : "MenuShopTest");
             EXPECT_FALSE(menu->object().activeSelf());
             break;
@@ -306,10 +282,7 @@ TEST_F(MenuCommunityTest, EachInputInEachState) {
 TEST_F(MenuCommunityTest, ComingFromAnotherMenuSkipsTheDropIn) {
     open();
     const eng::Vec3 bgOrigin = menu->bgSprite->object().transform().localPosition();
-    tap(hub->btnMenuShopObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuShopTest" && shop->isMenuOperable(); }, 60 * 3));
-    tap(hub->btnMenuCommunityObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuCommunity"; }, 60 * 3));
+    visitAndComeBack(*hub->btnMenuShopObj, *shop, *hub->btnMenuCommunityObj, *menu);
     EXPECT_NEAR(menu->bgSprite->object().transform().localPosition().y, bgOrigin.y, 0.01f);
     EXPECT_TRUE(shown(menu->rankingObj));
     settle(MenuCommunity::STATE_RANK);

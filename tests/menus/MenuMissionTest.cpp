@@ -19,6 +19,7 @@
 #include "tests/support/UiPointer.h"
 #include "toolkit/WidgetScrollView.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,11 +55,7 @@ protected:
         UiPointer(e()).tap(*hub->btnMenuMissionObj);
         settle(MenuMission::STATE_MAIN);
     }
-    void settle(int state) {
-        ASSERT_TRUE(e().runUntil([&] { return menu->state() == state; }, 60 * 5)) << "state " << state;
-        sounds->plays.clear();
-        journal.clear();
-    }
+    void settle(int state) { GameMenuFixture::settle(*menu, state); }
     void tap(const eng::Ref<eng::Object>& o) { UiPointer(e()).tap(*o); }
     void openDaily(const char* answer) {
         this->answer("mission_info", success(json(answer)));
@@ -326,27 +323,29 @@ TEST_F(MenuMissionTest, ATapOnARowDoesNothing) {
 // and what is on top of the hub once every animation has ended.
 TEST_F(MenuMissionTest, EachInputInEachState) {
     using Input = SubMenuInput;
-    enum class After { Same, Main, Hub, Shop };
-    struct Case {
-        int state;
-        Input input;
-        const char* sound; // "" for none
-        After after;
-    };
+    using After = SubMenuAfter;
+    using Case = SubMenuCase;
     const char* weak = CONST::SFX_BTN_WEAK;
     const char* strong = CONST::SFX_BTN_STRONG;
-    const Case cases[] = {
-        {0, Input::BackButton, "", After::Same},     {0, Input::BackKey, "", After::Same},
-        {0, Input::Home, "", After::Same},           {0, Input::Another, "", After::Same},
-        {0, Input::OwnBarButton, "", After::Same},   {1, Input::BackButton, strong, After::Hub},
-        {1, Input::BackKey, strong, After::Hub},     {1, Input::Home, strong, After::Hub},
-        {1, Input::Another, strong, After::Shop},    {1, Input::OwnBarButton, "", After::Same},
-        {2, Input::BackButton, weak, After::Main},   {2, Input::BackKey, weak, After::Main},
-        {2, Input::Home, strong, After::Hub},        {2, Input::Another, strong, After::Shop},
-        {2, Input::OwnBarButton, weak, After::Main}, {3, Input::BackButton, weak, After::Main},
-        {3, Input::BackKey, weak, After::Main},      {3, Input::Home, strong, After::Hub},
-        {3, Input::Another, strong, After::Shop},    {3, Input::OwnBarButton, weak, After::Main},
+    const Case pages[] = {
+        {1, Input::BackButton, strong, After::Hub},
+        {1, Input::BackKey, strong, After::Hub},
+        {1, Input::Home, strong, After::Hub},
+        {1, Input::Another, strong, After::Another},
+        {1, Input::OwnBarButton, "", After::Same},
+        {2, Input::BackButton, weak, After::FirstPage},
+        {2, Input::BackKey, weak, After::FirstPage},
+        {2, Input::Home, strong, After::Hub},
+        {2, Input::Another, strong, After::Another},
+        {2, Input::OwnBarButton, weak, After::FirstPage},
+        {3, Input::BackButton, weak, After::FirstPage},
+        {3, Input::BackKey, weak, After::FirstPage},
+        {3, Input::Home, strong, After::Hub},
+        {3, Input::Another, strong, After::Another},
+        {3, Input::OwnBarButton, weak, After::FirstPage},
     };
+    std::vector<Case> cases = whileComingIn();
+    cases.insert(cases.end(), std::begin(pages), std::end(pages));
     for (const Case& c : cases) {
         SCOPED_TRACE("state " + std::to_string(c.state) + ", input " + std::to_string(int(c.input)));
         open();
@@ -367,19 +366,7 @@ TEST_F(MenuMissionTest, EachInputInEachState) {
             EXPECT_EQ(menu->state(), c.state);
             EXPECT_TRUE(page->activeInHierarchy());
         }
-        const auto settled = [&] {
-            switch (c.after) {
-            case After::Same:
-                return true;
-            case After::Main:
-                return menu->state() == MenuMission::STATE_MAIN;
-            case After::Hub:
-                return top() == "hub" && !menu->object().activeSelf();
-            case After::Shop:
-                return top() == "MenuShopTest" && !menu->object().activeSelf();
-            }
-            return false;
-        };
+        const auto settled = [&] { return settledAfter(c.after, *menu, MenuMission::STATE_MAIN, *shop); };
         runFor(1.5f);
         EXPECT_TRUE(e().runUntil(settled, 60 * 3));
         switch (c.after) {
@@ -387,7 +374,7 @@ TEST_F(MenuMissionTest, EachInputInEachState) {
             EXPECT_EQ(top(), "MenuMission");
             EXPECT_TRUE(page->activeInHierarchy());
             break;
-        case After::Main:
+        case After::FirstPage:
             EXPECT_EQ(top(), "MenuMission");
             EXPECT_EQ(menu->state(), MenuMission::STATE_MAIN);
             EXPECT_TRUE(shown(menu->mainPageObj));
@@ -398,7 +385,7 @@ TEST_F(MenuMissionTest, EachInputInEachState) {
             EXPECT_EQ(top(), "hub");
             EXPECT_FALSE(menu->object().activeSelf());
             break;
-        case After::Shop:
+        case After::Another:
             EXPECT_EQ(top(), "MenuShopTest");
             EXPECT_FALSE(menu->object().activeSelf());
             break;
@@ -411,10 +398,7 @@ TEST_F(MenuMissionTest, ComingFromAnotherMenuSkipsTheDropIn) {
     open();
     const eng::Vec3 bgOrigin = menu->bgSprite->object().transform().localPosition();
     const eng::Vec3 titleBGOrigin = menu->titleBGObj->transform().localPosition();
-    tap(hub->btnMenuShopObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuShopTest" && shop->isMenuOperable(); }, 60 * 3));
-    tap(hub->btnMenuMissionObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuMission"; }, 60 * 3));
+    visitAndComeBack(*hub->btnMenuShopObj, *shop, *hub->btnMenuMissionObj, *menu);
     EXPECT_NEAR(menu->bgSprite->object().transform().localPosition().y, bgOrigin.y, 0.01f);
     EXPECT_NEAR(menu->titleBGObj->transform().localPosition().y, titleBGOrigin.y, 0.01f);
     EXPECT_TRUE(shown(menu->mainPageObj));

@@ -72,11 +72,7 @@ protected:
         UiPointer(e()).tap(*hub->btnMenuShopObj);
         if (settleMain) settle(MenuShop::STATE_MAIN);
     }
-    void settle(int state) {
-        ASSERT_TRUE(e().runUntil([&] { return menu->state() == state; }, 60 * 5)) << "state " << state;
-        sounds->plays.clear();
-        journal.clear();
-    }
+    void settle(int state) { GameMenuFixture::settle(*menu, state); }
     void tap(const eng::Ref<eng::Object>& o) { UiPointer(e()).tap(*o); }
     void openDiamonds(const std::string& answer) {
         this->answer("purchase_info", success(json(answer)));
@@ -568,29 +564,22 @@ TEST_F(MenuShopTest, ARowShowsExactlyItsIconVariant) {
 // where the banner went, and what is on top of the hub once every animation has ended.
 TEST_F(MenuShopTest, EachInputInEachState) {
     using Input = SubMenuInput;
-    enum class After { Same, Main, Hub, Mission };
-    struct Case {
-        int state;
-        Input input;
-        const char* sound; // "" for none
-        After after;
-    };
+    using After = SubMenuAfter;
+    using Case = SubMenuCase;
     const char* weak = CONST::SFX_BTN_WEAK;
     const char* strong = CONST::SFX_BTN_STRONG;
-    std::vector<Case> cases;
-    for (Input input : {Input::BackButton, Input::BackKey, Input::Home, Input::Another, Input::OwnBarButton})
-        cases.push_back({0, input, "", After::Same});
+    std::vector<Case> cases = whileComingIn();
     cases.push_back({1, Input::BackButton, strong, After::Hub});
     cases.push_back({1, Input::BackKey, strong, After::Hub});
     cases.push_back({1, Input::Home, strong, After::Hub});
-    cases.push_back({1, Input::Another, strong, After::Mission});
+    cases.push_back({1, Input::Another, strong, After::Another});
     cases.push_back({1, Input::OwnBarButton, "", After::Same});
     for (int page : {2, 3, 4}) {
-        cases.push_back({page, Input::BackButton, weak, After::Main});
-        cases.push_back({page, Input::BackKey, weak, After::Main});
+        cases.push_back({page, Input::BackButton, weak, After::FirstPage});
+        cases.push_back({page, Input::BackKey, weak, After::FirstPage});
         cases.push_back({page, Input::Home, strong, After::Hub});
-        cases.push_back({page, Input::Another, strong, After::Mission});
-        cases.push_back({page, Input::OwnBarButton, weak, After::Main});
+        cases.push_back({page, Input::Another, strong, After::Another});
+        cases.push_back({page, Input::OwnBarButton, weak, After::FirstPage});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE("state " + std::to_string(c.state) + ", input " + std::to_string(int(c.input)));
@@ -608,19 +597,10 @@ TEST_F(MenuShopTest, EachInputInEachState) {
         if (c.after == After::Same) {
             EXPECT_EQ(menu->state(), c.state);
         }
-        const auto settled = [&] {
-            switch (c.after) {
-            case After::Same:
-                return c.state == MenuShop::STATE_ANIMATING ? menu->state() == MenuShop::STATE_MAIN : true;
-            case After::Main:
-                return menu->state() == MenuShop::STATE_MAIN;
-            case After::Hub:
-                return top() == "hub" && !menu->object().activeSelf();
-            case After::Mission:
-                return top() == "MenuMissionTest" && !menu->object().activeSelf();
-            }
-            return false;
-        };
+        // A tap while the menu is still coming in changes nothing: it comes in all the same.
+        const After until =
+            c.after == After::Same && c.state == MenuShop::STATE_ANIMATING ? After::FirstPage : c.after;
+        const auto settled = [&] { return settledAfter(until, *menu, MenuShop::STATE_MAIN, *mission); };
         runFor(1.5f);
         EXPECT_TRUE(e().runUntil(settled, 60 * 3));
         const float bannerMoved = menu->discountObj->transform().localPosition().x - bannerAt.x;
@@ -630,7 +610,7 @@ TEST_F(MenuShopTest, EachInputInEachState) {
             EXPECT_EQ(top(), "MenuShop");
             EXPECT_TRUE(shown(c.state >= MenuShop::STATE_DIAMOND ? menu->shopPageObj : menu->mainPageObj));
             break;
-        case After::Main:
+        case After::FirstPage:
             EXPECT_EQ(top(), "MenuShop");
             EXPECT_TRUE(shown(menu->mainPageObj));
             EXPECT_FALSE(shown(menu->shopPageObj));
@@ -640,7 +620,7 @@ TEST_F(MenuShopTest, EachInputInEachState) {
         case After::Hub:
             EXPECT_EQ(top(), "hub");
             break;
-        case After::Mission:
+        case After::Another:
             EXPECT_EQ(top(), "MenuMissionTest");
             EXPECT_FALSE(menu->shopPageObj->activeSelf());
             EXPECT_FALSE(menu->discountObj->activeSelf());
@@ -680,10 +660,7 @@ TEST_F(MenuShopTest, AFailedQueryReturnsToTheMainPage) {
 TEST_F(MenuShopTest, ComingFromAnotherMenuSkipsTheDropIn) {
     open();
     const eng::Vec3 bgOrigin = menu->bgSprite->object().transform().localPosition();
-    tap(hub->btnMenuMissionObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuMissionTest" && mission->isMenuOperable(); }, 60 * 3));
-    tap(hub->btnMenuShopObj);
-    ASSERT_TRUE(e().runUntil([&] { return top() == "MenuShop"; }, 60 * 3));
+    visitAndComeBack(*hub->btnMenuMissionObj, *mission, *hub->btnMenuShopObj, *menu);
     EXPECT_NEAR(menu->bgSprite->object().transform().localPosition().y, bgOrigin.y, 0.01f);
     EXPECT_TRUE(shown(menu->mainPageObj));
     settle(MenuShop::STATE_MAIN);
