@@ -7,6 +7,8 @@
 #include "toolkit/GTouchManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -28,6 +30,28 @@ AlignFractions fractionsOf(GTouch::Align align) {
 }
 
 } // namespace
+
+GTouch::ScreenBounds GTouch::boundsOf(const std::array<eng::Vec2, 4>& quad) {
+    ScreenBounds b{quad[0].x, quad[0].x, quad[0].y, quad[0].y, 0, true};
+    for (const eng::Vec2 p : quad) {
+        b.usable = b.usable && !std::isnan(p.x) && !std::isnan(p.y);
+        b.minX = std::min(b.minX, p.x);
+        b.maxX = std::max(b.maxX, p.x);
+        b.minY = std::min(b.minY, p.y);
+        b.maxY = std::max(b.maxY, p.y);
+    }
+    b.slack = 1e-4f * (std::abs(b.minX) + std::abs(b.maxX) + 1);
+    return b;
+}
+
+bool GTouch::ScreenBounds::mayHold(float x, float y) const {
+    // The edge test counts an edge when y is above one end and not above the other; an x outside
+    // the corners' span (by more than the crossing's rounding) crosses an even number of edges.
+    // Corners that are not numbers leave it to the edge test.
+    if (!usable) return true;
+    if (y <= minY || y > maxY) return false;
+    return !(x < minX - slack || x > maxX + slack);
+}
 
 // ---- life cycle ----
 
@@ -88,11 +112,32 @@ void GTouch::updateRange() {
     useCamera = cam;
     if (useCollider && !touchCollider) touchCollider = getCollider();
     if (!cam || useCollider) return;
+    const RangeInputs inputs = rangeInputs(*cam);
+    if (inputs == rangeInputsUsed) return;
+    computeRange(*cam);
+    rangeInputsUsed = inputs;
+}
 
+GTouch::RangeInputs GTouch::rangeInputs(const eng::Camera& cam) const {
+    return {cam.entityId(),
+            cam.transform().worldVersion(),
+            transform().worldVersion(),
+            cam.orthographic,
+            cam.orthographicSize,
+            cam.fieldOfView,
+            cam.nearClipPlane,
+            cam.aspect(),
+            cam.pixelRect(),
+            touchOrigin,
+            touchSize,
+            touchAlign};
+}
+
+void GTouch::computeRange(const eng::Camera& cam) {
     const eng::Transform& t = transform();
     const eng::Vec3 scale = t.lossyScale();
-    const eng::Vec3 right = cam->transform().right();
-    const eng::Vec3 up = cam->transform().up();
+    const eng::Vec3 right = cam.transform().right();
+    const eng::Vec3 up = cam.transform().up();
     const eng::Vec3 anchor =
         t.position() + right * (touchOrigin.x * scale.x) + up * (touchOrigin.y * scale.y);
     const eng::Vec3 across = right * (touchSize.x * scale.x);
@@ -103,13 +148,14 @@ void GTouch::updateRange() {
     rightBottom = anchor + across * f.right - along * f.bottom;
     leftBottom = anchor - across * f.left - along * f.bottom;
 
-    positionInScreen = xy(cam->worldToScreenPoint(anchor));
-    sLeftTop = xy(cam->worldToScreenPoint(leftTop));
-    sRightTop = xy(cam->worldToScreenPoint(rightTop));
-    sRightBottom = xy(cam->worldToScreenPoint(rightBottom));
-    sLeftBottom = xy(cam->worldToScreenPoint(leftBottom));
+    positionInScreen = xy(cam.worldToScreenPoint(anchor));
+    sLeftTop = xy(cam.worldToScreenPoint(leftTop));
+    sRightTop = xy(cam.worldToScreenPoint(rightTop));
+    sRightBottom = xy(cam.worldToScreenPoint(rightBottom));
+    sLeftBottom = xy(cam.worldToScreenPoint(leftBottom));
     touchSizeInScreen = {sRightBottom.x - sLeftTop.x, sRightTop.y - sLeftBottom.y};
-    cameraDistance = glm::distance(cam->screenPointToRay({positionInScreen, 0}).origin, anchor);
+    screenBounds = boundsOf({sLeftTop, sRightTop, sRightBottom, sLeftBottom});
+    cameraDistance = glm::distance(cam.screenPointToRay({positionInScreen, 0}).origin, anchor);
 }
 
 eng::Rect GTouch::getTouchRange() const {
@@ -128,15 +174,22 @@ bool GTouch::isInRange(float x, float y, bool onlyArea, bool checkCross) const {
 }
 
 bool GTouch::blockedAt(float x, float y) const {
-    const GTouchManager* collector = GTouchManager::managerIfAny();
-    if (!collector) return false;
-    for (const auto& ref : collector->getLayerBlockList()) {
+    GTouchManager* collector = GTouchManager::managerIfAny();
+    if (!collector || collector->getLayerBlockList().empty()) return false;
+    if (const float* kept = collector->keptBlockHit(x, y)) return *kept < cameraDistance;
+    const float nearest = nearestBlockingHit(collector->getLayerBlockList(), x, y);
+    collector->keepBlockHit(x, y, nearest);
+    return nearest < cameraDistance; // never this area itself: it is not nearer than itself
+}
+
+float GTouch::nearestBlockingHit(const std::vector<eng::Ref<GTouch>>& blocking, float x, float y) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const auto& ref : blocking) {
         const GTouch* other = ref.get();
-        if (!other || other == this) continue;
-        if (other->cameraDistance < cameraDistance && other->isInRange(x, y, true, other->crossParent))
-            return true;
+        if (other && other->cameraDistance < nearest && other->isInRange(x, y, true, other->crossParent))
+            nearest = other->cameraDistance;
     }
-    return false;
+    return nearest;
 }
 
 bool GTouch::outsideEnclosingArea(float x, float y) const {
@@ -154,7 +207,7 @@ bool GTouch::colliderHit(float x, float y) const {
 }
 
 bool GTouch::rectangleHit(float x, float y) const {
-    if (touchSize.x == 0 || touchSize.y == 0) return false;
+    if (touchSize.x == 0 || touchSize.y == 0 || !screenBounds.mayHold(x, y)) return false;
     auto& quad = screenPointsTemp;
     quad = {sLeftTop, sRightTop, sRightBottom, sLeftBottom};
     // Even-odd rule: count the edges crossed by a ray from the point towards +x.
@@ -201,7 +254,11 @@ void GTouch::updateTouch(const PointerList& allPointerList) {
             pressTimeCount = -1;
         }
     }
+    // A subclass's hook may move, hide or destroy areas: what blocks where is asked afresh around it.
+    const bool plainArea = &table() == &GTouch::staticClassInfo();
+    if (!plainArea) forgetBlockHits();
     updateTouch();
+    if (!plainArea) forgetBlockHits();
 }
 
 bool GTouch::pointerPressed(const std::shared_ptr<Pointer>& p) {
@@ -259,7 +316,13 @@ void GTouch::release(const Pointer* p) {
 void GTouch::send(const std::string& method) const {
     if (method.empty()) return;
     eng::Object* target = callBackTarget.get();
-    if (target && !target->destroyed()) target->sendMessage(method);
+    if (!target || target->destroyed()) return;
+    target->sendMessage(method);
+    forgetBlockHits();
+}
+
+void GTouch::forgetBlockHits() {
+    if (GTouchManager* collector = GTouchManager::managerIfAny()) collector->forgetBlockHits();
 }
 
 // ---- pointer queries ----

@@ -5,7 +5,11 @@
 // (GTouchManager), which feeds it in its next update; a blocking area hides farther blocking areas,
 // and crossParent clips it to the nearest enclosing area.
 // Subclasses hook in through updateTouch() (no arguments), run after every state update; overriding
-// it hides the collector's updateTouch(list), so they add `using GTouch::updateTouch;`.
+// it hides the collector's updateTouch(list), so they add `using GTouch::updateTouch;`. They declare
+// their own class table (ENG_COMPONENT): the collector keeps what blocks where through an update
+// and asks afresh around the hooks of classes other than GTouch, and after every message.
+// The screen rectangle is recomputed only when the area's or its camera's world state, the camera's
+// projection or the area's origin, size or anchor changed.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -133,6 +137,27 @@ protected:
     float cameraDistance = 0;
 
 private:
+    // What the screen corners were computed from: the area's and its camera's world state, the
+    // camera's projection and the area's own shape fields.
+    struct RangeInputs {
+        eng::EntityId cameraId;
+        uint64_t cameraVersion = 0, ownVersion = 0; // 0: never computed
+        bool orthographic = false;
+        float orthographicSize = 0, fieldOfView = 0, nearClipPlane = 0, aspect = 0;
+        eng::Rect pixelRect;
+        eng::Vec2 origin{0}, size{0};
+        Align align = Align::MidCenter;
+        bool operator==(const RangeInputs&) const = default;
+    };
+    // The corners' span on the screen: points outside it are not inside the quadrilateral.
+    struct ScreenBounds {
+        float minX = 0, maxX = 0, minY = 0, maxY = 0, slack = 0;
+        bool usable = false; // false: some corner is not a number
+        bool mayHold(float x, float y) const;
+    };
+    static ScreenBounds boundsOf(const std::array<eng::Vec2, 4>& quad);
+    RangeInputs rangeInputs(const eng::Camera& cam) const;
+    void computeRange(const eng::Camera& cam);
     void resetState();
     bool pointerPressed(const std::shared_ptr<Pointer>& p);
     bool pointerDragged(const std::shared_ptr<Pointer>& p);
@@ -141,6 +166,9 @@ private:
     void release(const Pointer* p);
     void send(const std::string& method) const;
     bool blockedAt(float x, float y) const;
+    // The distance of the nearest of the blocking areas that covers the point; infinity for none.
+    static float nearestBlockingHit(const std::vector<eng::Ref<GTouch>>& blocking, float x, float y);
+    static void forgetBlockHits();
     bool outsideEnclosingArea(float x, float y) const;
     bool colliderHit(float x, float y) const;
     bool rectangleHit(float x, float y) const;
@@ -153,4 +181,10 @@ private:
     static float screenHeight();
 
     mutable std::array<eng::Vec2, 4> screenPointsTemp{}; // the hit test's quadrilateral, made once
+    RangeInputs rangeInputsUsed; // of the corners above
+    ScreenBounds screenBounds;
+    // The collector and its round (one per update) this area last registered in.
+    friend class GTouchManager;
+    eng::EntityId registeredWith;
+    uint64_t registeredRound = 0;
 };

@@ -12,11 +12,10 @@ GTouchManager* GTouchManager::manager() { return &single.get(); }
 void GTouchManager::awake() { timeStamp = engine().clock().realtimeSinceStartup; }
 
 void GTouchManager::registerTouch(GTouch* touch) {
-    if (!touch) return;
-    const eng::Ref<GTouch> ref(touch);
-    for (const auto& known : allTouchList)
-        if (known.sameAs(ref)) return;
-    allTouchList.push_back(ref);
+    if (!touch || (touch->registeredRound == round && touch->registeredWith == entityId())) return;
+    touch->registeredWith = entityId();
+    touch->registeredRound = round;
+    allTouchList.push_back(touch);
 }
 
 eng::Texture* GTouchManager::getColorTexture() {
@@ -28,6 +27,16 @@ eng::Texture* GTouchManager::getColorTexture() {
         colorTexture = texture;
     }
     return colorTexture.get();
+}
+
+const float* GTouchManager::keptBlockHit(float x, float y) const {
+    for (const BlockHit& hit : blockHits)
+        if (hit.x == x && hit.y == y) return &hit.nearest;
+    return nullptr;
+}
+
+void GTouchManager::keepBlockHit(float x, float y, float nearest) {
+    if (blockHits.size() < kKeptBlockHits) blockHits.push_back({x, y, nearest});
 }
 
 std::shared_ptr<GTouch::Pointer> GTouchManager::getPointer() {
@@ -51,9 +60,12 @@ void GTouchManager::update() {
     else
         readMouse();
     collectBlockingAreas();
+    forgetBlockHits();
     feedAreas();
+    forgetBlockHits();
     layerBlockList.clear();
     allTouchList.clear();
+    ++round;
 }
 
 void GTouchManager::readTouches() {

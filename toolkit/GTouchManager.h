@@ -34,6 +34,12 @@ public:
     const GTouch::PointerList& getAllPointers() const { return allPointerList; }
     // The blocking areas of the update in progress (empty outside it).
     const std::vector<eng::Ref<GTouch>>& getLayerBlockList() const { return layerBlockList; }
+    // The distance to its camera of the nearest blocking area that covers a screen point, as kept
+    // earlier in the update in progress; null when not kept. Kept answers hold until an area's
+    // message or hook may have moved, hidden or destroyed areas (forgetBlockHits).
+    const float* keptBlockHit(float x, float y) const;
+    void keepBlockHit(float x, float y, float nearest);
+    void forgetBlockHits() { blockHits.clear(); }
 
 protected:
     void awake() override;
@@ -47,13 +53,20 @@ private:
     void collectBlockingAreas();
     void feedAreas();
 
+    struct BlockHit {
+        float x, y, nearest;
+    };
+    static constexpr size_t kKeptBlockHits = 16; // a few fingers, now and a frame before
+
     static eng::Singleton<GTouchManager> single;
 
+    uint64_t round = 1; // counts the updates: an area registered in this round is in allTouchList
     float timeDelta = 0;
     double timeStamp = 0;
     GTouch::PointerList allPointerList;
     GTouch::PointerList pointerPool;
     std::vector<eng::Ref<GTouch>> allTouchList;
     std::vector<eng::Ref<GTouch>> layerBlockList;
+    std::vector<BlockHit> blockHits;
     eng::Ref<eng::Texture> colorTexture;
 };

@@ -14,6 +14,7 @@
 #include "toolkit/GTouchManager.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -54,6 +55,17 @@ public:
 private:
     void add(const char* m) { seen += (seen.empty() ? "" : ",") + std::string(m); }
     std::string seen;
+};
+
+// Shrinks an area to nothing when told: a message that changes a blocking area mid-update.
+class Shrinker : public eng::Component {
+    ENG_COMPONENT(Shrinker, eng::Component)
+public:
+    static void bindMethods(eng::ClassInfo& c) { c.bind("shrink", &Shrinker::shrink); }
+    void shrink() {
+        if (GTouch* t = victim.get()) t->touchSize = {0, 0};
+    }
+    eng::Ref<GTouch> victim;
 };
 
 // A 720 x 1280 screen seen by an orthographic camera of size 640 looking along +z from z = -10, so
@@ -267,6 +279,25 @@ TEST_F(TouchFixture, TheNearerBlockingAreaTakesThePressAndANonBlockingOneIsNever
     EXPECT_LT(near->getCameraDistance(), far->getCameraDistance());
 }
 
+TEST_F(TouchFixture, ABlockingAreaChangedByAMessageEarlierInTheSameUpdateBlocksAsItIsNow) {
+    start(PlatformKind::Android);
+    GTouch* near = area("Near", {0, 0, 0}, {100, 100}); // fed first
+    auto* sender = e().createObject("Sender")->addComponent<GTouch>();
+    sender->touchSize = {100, 100};
+    GTouch* far = area("Far", {0, 0, 5}, {100, 100});
+    near->blockDetect = far->blockDetect = true;
+    auto* shrinker = e().createObject("Shrinker")->addComponent<Shrinker>();
+    shrinker->victim = near;
+    sender->callBackTarget = &shrinker->object();
+    sender->callBackOnPress = "shrink";
+    settle();
+    press({0, 0});
+    frame();
+    EXPECT_EQ(near->getState(), GTouch::TOUCH_PRESS); // fed before the message
+    EXPECT_EQ(sender->getState(), GTouch::TOUCH_PRESS);
+    EXPECT_EQ(far->getState(), GTouch::TOUCH_PRESS); // the near one covers nothing any more
+}
+
 TEST_F(TouchFixture, CrossParentCountsAPointOnlyInsideTheEnclosingArea) {
     start(PlatformKind::Android);
     GTouch* parent = area("Parent", {0, 0, 0}, {100, 100});
@@ -368,6 +399,63 @@ TEST_F(TouchFixture, TheAnchorPlacesTheRectangleAroundTheOrigin) {
             release();
             frames(3);
         }
+        engine.reset();
+    }
+}
+
+// Between two presses one thing the screen rectangle is made of changes; the second press finds it
+// where it is now. The area, at local (100, 0) under a holder at the origin, first covers x 50..150.
+TEST_F(TouchFixture, TheScreenRectangleFollowsEveryChangeBetweenTwoPresses) {
+    struct Case {
+        const char* name;
+        void (*change)(GTouch& area, eng::Camera& camera);
+        std::optional<Vec2> nowIn; // outside before the change
+        Vec2 nowOut;               // inside before the change
+    };
+    const Case cases[] = {
+        {"area moved", [](GTouch& a, eng::Camera&) { a.transform().setPosition({180, 0, 0}); }, Vec2{200, 0},
+         {70, 0}},
+        {"holder moved",
+         [](GTouch& a, eng::Camera&) { a.object().parent()->transform().setPosition({80, 0, 0}); },
+         Vec2{200, 0},
+         {70, 0}},
+        {"holder scaled",
+         [](GTouch& a, eng::Camera&) { a.object().parent()->transform().setLocalScale({2, 2, 1}); },
+         Vec2{250, 0},
+         {60, 0}},
+        {"camera moved", [](GTouch&, eng::Camera& c) { c.transform().setPosition({-80, 0, -10}); },
+         Vec2{200, 0},
+         {70, 0}},
+        {"camera zoomed", [](GTouch&, eng::Camera& c) { c.orthographicSize = 320; }, Vec2{250, 0}, {60, 0}},
+        {"size", [](GTouch& a, eng::Camera&) { a.touchSize = {40, 100}; }, std::nullopt, {60, 0}},
+        {"origin", [](GTouch& a, eng::Camera&) { a.touchOrigin = {80, 0}; }, Vec2{200, 0}, {70, 0}},
+        {"anchor", [](GTouch& a, eng::Camera&) { a.touchAlign = GTouch::Align::MidLeft; }, Vec2{170, 0},
+         {60, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(PlatformKind::Android);
+        eng::Object* holder = e().createObject("Holder");
+        GTouch* t = area("Area", {100, 0, 0}, {100, 100}, holder);
+        settle();
+        const auto stateAt = [&](Vec2 p) {
+            press(p);
+            frame();
+            const int state = t->getState();
+            release();
+            frames(3);
+            return state;
+        };
+        if (c.nowIn) {
+            EXPECT_EQ(stateAt(*c.nowIn), GTouch::TOUCH_NONE) << "before";
+        }
+        EXPECT_EQ(stateAt(c.nowOut), GTouch::TOUCH_PRESS) << "before";
+        c.change(*t, *camera);
+        frame();
+        if (c.nowIn) {
+            EXPECT_EQ(stateAt(*c.nowIn), GTouch::TOUCH_PRESS) << "after";
+        }
+        EXPECT_EQ(stateAt(c.nowOut), GTouch::TOUCH_NONE) << "after";
         engine.reset();
     }
 }
