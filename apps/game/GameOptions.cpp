@@ -13,13 +13,15 @@ std::optional<GameOptions> GameOptions::parse(std::span<const std::string> args,
     };
     GameOptions o;
     bool framesGiven = false;
+    bool roadGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
             o.help = true;
             continue;
         }
-        if (arg != "--server" && arg != "--scene" && arg != "--screenshot" && arg != "--frames")
+        if (arg != "--server" && arg != "--scene" && arg != "--screenshot" && arg != "--frames" &&
+            arg != "--autoplay" && arg != "--road")
             return fail("unknown option '" + arg + "'");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(arg + " needs a value");
         const std::string& value = args[++i];
@@ -31,6 +33,11 @@ std::optional<GameOptions> GameOptions::parse(std::span<const std::string> args,
             o.scene = value;
         } else if (arg == "--screenshot") {
             o.screenshot = value;
+        } else if (arg == "--autoplay") {
+            o.autoplay = value;
+        } else if (arg == "--road") {
+            o.road = value;
+            roadGiven = true;
         } else {
             if (!parseFrames(value, o.frames))
                 return fail("--frames needs a whole number from 1 to " + std::to_string(kMaxFrames) +
@@ -39,6 +46,11 @@ std::optional<GameOptions> GameOptions::parse(std::span<const std::string> args,
         }
     }
     if (framesGiven && o.screenshot.empty()) return fail("--frames goes with --screenshot FILE");
+    if (roadGiven && o.autoplay.empty()) return fail("--road goes with --autoplay DIR");
+    if (!o.autoplay.empty() && !o.screenshot.empty())
+        return fail("--autoplay and --screenshot go one at a time");
+    if (!o.autoplay.empty() && o.scene != kDefaultScene)
+        return fail("--autoplay starts at the game's first scene");
     if (!o.screenshot.empty() && !framesGiven) o.frames = kDefaultScreenshotFrames;
     return o;
 }
@@ -56,7 +68,8 @@ bool GameOptions::parseFrames(const std::string& text, int& frames) {
 }
 
 std::string GameOptions::usage() {
-    return "usage: quiz-game [--server URL] [--scene NAME] [--screenshot FILE --frames N]\n"
+    return "usage: quiz-game [--server URL] [--scene NAME] [--screenshot FILE --frames N] [--autoplay DIR "
+           "[--road NAME]]\n"
            "  --server URL       the game server's address (default: the one in assets/settings.json)\n"
            "  --scene NAME       the scene to open (default: " +
            std::string(kDefaultScene) +
@@ -64,6 +77,12 @@ std::string GameOptions::usage() {
            "  --screenshot FILE  run N frames (--frames, default " +
            std::to_string(kDefaultScreenshotFrames) +
            "), write the window to FILE as PNG and end\n"
+           "  --autoplay DIR     play a road of the game by itself at real time on fresh preferences, with "
+           "a\n"
+           "                     PNG and a JSON file of its widgets in DIR for each of the road's pictures\n"
+           "  --road NAME        the road --autoplay plays (default: " +
+           std::string(kDefaultRoad) +
+           ")\n"
            "Escape is the back key. Without a display, run it under a virtual one: xvfb-run -a quiz-game\n";
 }
 

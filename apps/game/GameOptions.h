@@ -1,5 +1,5 @@
 // The command line of quiz-game:
-//   quiz-game [--server URL] [--scene NAME] [--screenshot FILE --frames N]
+//   quiz-game [--server URL] [--scene NAME] [--screenshot FILE --frames N] [--autoplay DIR [--road NAME]]
 #pragma once
 
 #include <optional>
@@ -14,11 +14,14 @@ public:
     // Frames run before a screenshot when --frames is not given: one second at 60 Hz.
     static constexpr int kDefaultScreenshotFrames = 60;
     static constexpr int kMaxFrames = 1000000;
+    static constexpr const char* kDefaultRoad = "main"; // the road --autoplay walks
 
     std::string server;
     std::string scene = kDefaultScene;
     std::string screenshot;
     int frames = 0;
+    std::string autoplay; // the folder of the road's pictures; "" when not playing a road
+    std::string road = kDefaultRoad;
     bool help = false;
 
     // The arguments after the program name; none, with the reason in `error`, when they are wrong.

@@ -52,12 +52,6 @@ bool QuizPlayer::clockRanOut() const {
     return play && play->timeLabel && play->timeLabel->text() == "0.0" && clockMoved_;
 }
 
-void QuizPlayer::frame() {
-    engine_.step(1.0f / 60.0f);
-    const GamePlay* play = screen();
-    if (play && play->timeLabel && play->timeLabel->text() != "0.0") clockMoved_ = true;
-}
-
 bool QuizPlayer::feverShown() const {
     const GamePlay* play = screen();
     if (!play) return false;
@@ -103,24 +97,6 @@ std::optional<QuizPlayer::Cells> QuizPlayer::focusedRow() const {
     return cells;
 }
 
-bool QuizPlayer::waitForStart(float timeout) {
-    const GamePlay* play = screen();
-    for (float t = 0; t < timeout; t += 1.0f / 60.0f) {
-        if (play && play->countdownStartObj && play->countdownStartObj->activeInHierarchy()) return true;
-        if (ended()) return false;
-        frame();
-    }
-    return false;
-}
-
-std::optional<QuizPlayer::Cells> QuizPlayer::waitForRow(float timeout) {
-    for (float t = 0; t < timeout && !ended(); t += 1.0f / 60.0f) {
-        if (auto cells = focusedRow()) return cells;
-        frame();
-    }
-    return std::nullopt;
-}
-
 int QuizPlayer::shownCount(int which) const {
     const GamePlay* play = screen();
     const ui::Label* label = !play        ? nullptr
@@ -129,25 +105,29 @@ int QuizPlayer::shownCount(int which) const {
     return label ? number(label->text()).value_or(-1) : -1;
 }
 
-void QuizPlayer::answer(const Cells& cells, bool wrongOnPurpose, Report& report) {
+void QuizPlayer::answer(const Cells& cells, Report& report) {
     GamePlay* play = screen();
     const std::optional<bool> holds = judge(cells);
     if (!holds) {
         report.problems.push_back("no equation: " + cells[0] + cells[1] + cells[2] + cells[3] + cells[4]);
         return;
     }
-    const bool pressRight = *holds != wrongOnPurpose;
-    const bool fever = feverShown();
-    const int rightBefore = shownCount(0);
+    const bool wrongOnPurpose = report.answered == options_.wrongAt;
+    pending_ = {eng::Time::frameCount(), wrongOnPurpose, feverShown(), shownCount(0)};
     lastAnswered_ = rowUnderMarker();
-    tap_(pressRight ? *play->btnRightObj : *play->btnWrongObj);
+    tap_(*holds != wrongOnPurpose ? *play->btnRightObj : *play->btnWrongObj);
     ++report.answered;
-    if (wrongOnPurpose) {
+}
+
+void QuizPlayer::settle(Report& report) {
+    const Pending tap = pending_;
+    pending_ = {};
+    if (tap.wrongOnPurpose) {
         ++report.deliberateWrong;
         combo_ = 0;
         return;
     }
-    const bool counted = shownCount(0) == rightBefore + 1;
+    const bool counted = shownCount(0) == tap.rightBefore + 1;
     // The clock ran out while the finger was on the button: that answer came too late to count.
     if (!counted && clockRanOut()) {
         --report.answered;
@@ -159,33 +139,56 @@ void QuizPlayer::answer(const Cells& cells, bool wrongOnPurpose, Report& report)
     // to the fever points, which reach the score when fever ends or the game does.
     const float base = static_cast<float>(GameSystem::Sys()->getSettingInt(CONST::KEY_BASE_SCORE));
     const int points = static_cast<int>(base * (static_cast<float>(combo_) * 0.2f + 1.0f));
-    report.expectedScore += fever ? static_cast<int>(static_cast<float>(points) * 1.5f) : points;
+    report.expectedScore += tap.fever ? static_cast<int>(static_cast<float>(points) * 1.5f) : points;
     ++combo_;
+}
+
+void QuizPlayer::begin(const Options& options) {
+    options_ = options;
+    combo_ = 0;
+    lastAnswered_ = nullptr;
+    clockMoved_ = false;
+    started_ = false;
+    pending_ = {};
+    begun_ = engine_.clock().time;
+}
+
+bool QuizPlayer::finish(Report& report) {
+    if (pending_.frame >= 0) settle(report);
+    report.ended = ended();
+    return true;
+}
+
+bool QuizPlayer::advance(Report& report) {
+    const GamePlay* play = screen();
+    if (play && play->timeLabel && play->timeLabel->text() != "0.0") clockMoved_ = true;
+    // A tap shows on the counters once its press and release have been taken (two frames).
+    if (pending_.frame >= 0 && eng::Time::frameCount() >= pending_.frame + 2) settle(report);
+    const double now = engine_.clock().time;
+    if (ended()) return finish(report);
+    if (!started_) {
+        started_ = play && play->countdownStartObj && play->countdownStartObj->activeInHierarchy();
+        deadline_ = now + options_.gameTimeout;
+        lastProgress_ = now;
+        return !started_ && now - begun_ > options_.gameTimeout && finish(report);
+    }
+    if (now > deadline_) return finish(report);
+    if (pending_.frame >= 0 || (options_.stopAfter >= 0 && report.answered >= options_.stopAfter))
+        return false;
+    if (const std::optional<Cells> cells = focusedRow()) {
+        answer(*cells, report);
+        lastProgress_ = now;
+    } else if (now - lastProgress_ > options_.settleTimeout) {
+        report.problems.push_back("no row to read under the marker");
+        return finish(report);
+    }
+    return false;
 }
 
 QuizPlayer::Report QuizPlayer::play(const Options& options) {
     Report report;
-    combo_ = 0;
-    lastAnswered_ = nullptr;
-    clockMoved_ = false;
-    if (!waitForStart(options.gameTimeout)) {
-        report.ended = ended();
-        return report;
-    }
-    const double deadline = engine_.clock().time + options.gameTimeout;
-    while (!ended() && engine_.clock().time < deadline) {
-        if (options.stopAfter >= 0 && report.answered >= options.stopAfter) {
-            frame();
-            continue;
-        }
-        const std::optional<Cells> cells = waitForRow(options.settleTimeout);
-        if (!cells) {
-            if (!ended()) report.problems.push_back("no row to read under the marker");
-            break;
-        }
-        answer(*cells, report.answered == options.wrongAt, report);
-    }
-    report.ended = ended();
+    begin(options);
+    while (!advance(report)) engine_.step(1.0f / 60.0f);
     return report;
 }
 

@@ -3,7 +3,8 @@
 // either reading order), decides from the text alone whether the equation holds, and taps the right or
 // the wrong button through the tap it is given. It keeps its own tally of combos and fever (as the fever
 // backdrop shows it) and so knows the score it has earned. Free of any test framework: the tests and the
-// end-to-end road both play with it.
+// end-to-end road both play with it. It plays either a whole game at once (play(), stepping the engine
+// itself) or a frame at a time (begin(), then advance() once per frame of whatever loop runs the engine).
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -49,28 +50,47 @@ public:
     // Plays the quiz scene that is loaded until its game-end overlay shows (or the time runs out).
     Report play(const Options& options);
 
+    // A game a frame at a time: begin() before the quiz's first frame, then advance() after each frame;
+    // it looks at the screen and may tap, and says true once the game is over for the player (ended,
+    // given up, or out of time), with `report` complete.
+    void begin(const Options& options);
+    bool advance(Report& report);
+
     // The five cells of the row under the marker, when everything on the list has settled; none while it
     // moves or fades, before play, or while the row under the marker is the one just answered.
     std::optional<Cells> focusedRow() const;
 
 private:
-    void frame();
+    // A tap given and not yet seen on the screen's counters.
+    struct Pending {
+        long long frame = -1; // the frame count when it was given; -1 none
+        bool wrongOnPurpose = false;
+        bool fever = false;
+        int rightBefore = 0;
+    };
+
     bool clockRanOut() const;
     GamePlay* screen() const;
     bool ended() const;
     bool feverShown() const;
     static bool settled(eng::Object& o);
     QuestionItem* rowUnderMarker() const;
-    bool waitForStart(float timeout);
-    std::optional<Cells> waitForRow(float timeout);
     int shownCount(int which) const;
-    void answer(const Cells& cells, bool wrongOnPurpose, Report& report);
+    void answer(const Cells& cells, Report& report);
+    void settle(Report& report);
+    bool finish(Report& report);
 
     eng::Engine& engine_;
     Tap tap_;
     int combo_ = 0;
     const QuestionItem* lastAnswered_ = nullptr; // a row answered is not read again until it shows another
     bool clockMoved_ = false;
+    Options options_;
+    bool started_ = false;
+    double begun_ = 0;        // game time at begin()
+    double deadline_ = 0;     // game time the whole game may last, from the start sign
+    double lastProgress_ = 0; // game time of the start sign or the last row read
+    Pending pending_;
 };
 
 } // namespace quiz

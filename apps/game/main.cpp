@@ -1,4 +1,5 @@
 // quiz-game: the game in a window. See GameOptions for the command line.
+#include "apps/game/AutoPlay.h"
 #include "apps/game/GameOptions.h"
 #include "engine/desktop/DesktopApp.h"
 
@@ -25,5 +26,18 @@ int main(int argc, char** argv) {
     config.screenshotPath = options.screenshot;
     config.frames = options.frames;
     config.prepare = [&options](eng::Engine&) { options.applyServer(); };
+    std::optional<quiz::AutoPlay> autoplay;
+    if (!options.autoplay.empty()) {
+        autoplay.emplace(options.autoplay, options.road);
+        if (!autoplay->ready(error)) {
+            std::fprintf(stderr, "quiz-game: %s\n", error.c_str());
+            return 2;
+        }
+        config.freshPreferences = true;
+        config.softwareRenderer = true;
+        config.afterFrame = [&autoplay](const eng::DesktopApp::Frame& frame) {
+            return autoplay->afterFrame(frame);
+        };
+    }
     return eng::DesktopApp::run(config);
 }

@@ -63,7 +63,8 @@ struct EngineConfig {
     std::shared_ptr<PrefStore> prefs;     // default: a new in-memory store
     std::shared_ptr<Transport> transport; // default: a scripted fake
     std::string assetsDir;                // default: the project's assets/
-    // Paced: each step also waits until dt of wall time has passed (real sockets, processes).
+    // Paced (real sockets, processes): a step that ends with a transfer in flight lasts at least dt of
+    // wall time; any other step goes on at once, so minutes of play between requests take moments.
     bool paced = false;
     // Wall clock at start; default a fixed Monday morning so that tests are repeatable.
     std::optional<Clock::WallTime> startUtc;
@@ -249,7 +250,6 @@ private:
     std::string sceneName_;
     std::function<void()> drawHook_;
     std::function<void(float)> fixedStepPass_; // the physics step (EngineInternal::setFixedStepPass)
-    double pacedStart_ = -1;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     bool recordUnhandled_ = false;
     std::vector<UnhandledMessage> unhandled_;

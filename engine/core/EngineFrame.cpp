@@ -34,7 +34,7 @@ void Engine::step(float dt) {
 }
 
 void Engine::runFrame(float dt) {
-    if (config_.paced && pacedStart_ < 0) pacedStart_ = wallNow() - clock_.realtimeSinceStartup;
+    const double frameStart = config_.paced ? wallNow() : 0;
     if (!(std::isfinite(clock_.timeScale) && clock_.timeScale >= 0 && clock_.timeScale <= kMaxTimeScale)) {
         const float sane = clock_.timeScale > 0 ? kMaxTimeScale : 0.0f;
         Log::write("Time scale " + std::to_string(clock_.timeScale) + " is not usable; taken as " +
@@ -54,9 +54,10 @@ void Engine::runFrame(float dt) {
     destroyPhase();
     loadPendingScene();
     if (drawHook_) drawHook_();
-    if (config_.paced) {
-        const double target = pacedStart_ + clock_.realtimeSinceStartup;
-        const double wait = target - wallNow();
+    // Paced: the frame takes dt of wall time only while a transfer is out, so that a peer's time-outs
+    // keep their meaning; with nothing in flight, nothing outside can tell and the next frame goes at once.
+    if (config_.paced && transport_->inFlight() > 0) {
+        const double wait = frameStart + dt - wallNow();
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
 }

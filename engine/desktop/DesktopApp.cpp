@@ -73,7 +73,7 @@ bool DesktopApp::Session::openWindow() {
     options.title = config.appName;
     options.width = config.windowWidth;
     options.height = config.windowHeight;
-    options.software = !config.screenshotPath.empty();
+    options.software = !config.screenshotPath.empty() || config.softwareRenderer;
     std::string error;
     window = DesktopWindow::open(options, error);
     if (!window) std::fprintf(stderr, "%s\n", noDisplayMessage(config.appName, error).c_str());
@@ -81,8 +81,8 @@ bool DesktopApp::Session::openWindow() {
 }
 
 void DesktopApp::Session::startEngine() {
-    EngineConfig engineConfig = DesktopApp::engineConfig(config.appName);
-    const std::filesystem::path dataFolder = engineConfig.prefs->path().parent_path();
+    EngineConfig engineConfig = DesktopApp::engineConfig(config.appName, config.freshPreferences);
+    const std::filesystem::path dataFolder = PrefStore::defaultPath(config.appName).parent_path();
     engine = std::make_unique<Engine>(std::move(engineConfig));
     engine->log().setEcho(true);
     Platform& platform = engine->platform();
@@ -116,6 +116,11 @@ int DesktopApp::Session::loop() {
         if (close) return kOk;
         engine->step(dt); // draws, through the draw hook
         // Read before presenting: what a presented buffer holds afterwards is the driver's business.
+        if (config.afterFrame) {
+            const Letterbox box = window->letterbox(kDesignWidth, kDesignHeight);
+            const Frame drawn{*engine, box, [this] { return Screenshot::capture(window->renderer()); }};
+            if (const std::optional<int> exit = config.afterFrame(drawn)) return *exit;
+        }
         if (screenshot && frame >= config.frames)
             return Screenshot::capture(window->renderer()).writePng(config.screenshotPath)
                        ? kOk
@@ -126,14 +131,14 @@ int DesktopApp::Session::loop() {
     }
 }
 
-EngineConfig DesktopApp::engineConfig(const std::string& appName) {
+EngineConfig DesktopApp::engineConfig(const std::string& appName, bool freshPreferences) {
     EngineConfig c;
     c.headless = false;
     c.screenWidth = kDesignWidth;
     c.screenHeight = kDesignHeight;
     c.platform = PlatformKind::Other;
     c.seed = std::random_device{}();
-    c.prefs = PrefStore::openFile(PrefStore::defaultPath(appName));
+    c.prefs = freshPreferences ? PrefStore::inMemory() : PrefStore::openFile(PrefStore::defaultPath(appName));
     c.transport = std::make_shared<CurlTransport>();
     const auto now = std::chrono::system_clock::now();
     c.startUtc = now;

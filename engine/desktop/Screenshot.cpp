@@ -5,7 +5,10 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #include "engine/core/Log.h"
+#include "engine/render/PictureDecoder.h"
 
+#include <fstream>
+#include <iterator>
 #include <stb/stb_image_write.h>
 
 namespace eng {
@@ -40,6 +43,27 @@ bool Screenshot::writePng(const std::string& path) const {
         return false;
     }
     return true;
+}
+
+Screenshot Screenshot::readPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto picture = PictureDecoder::decode(bytes, [](const PictureDecoder::Header&) { return true; });
+    Screenshot shot;
+    if (!picture) {
+        Log::write("screenshot: no picture in " + path);
+        return shot;
+    }
+    shot.width = picture->header.width;
+    shot.height = picture->header.height;
+    const size_t channels = picture->header.alpha ? 4 : 3;
+    shot.rgba.reserve(static_cast<size_t>(shot.width) * shot.height * 4);
+    for (size_t i = 0; i + channels <= picture->pixels.size(); i += channels) {
+        shot.rgba.insert(shot.rgba.end(), picture->pixels.begin() + static_cast<ptrdiff_t>(i),
+                         picture->pixels.begin() + static_cast<ptrdiff_t>(i + 3));
+        shot.rgba.push_back(255);
+    }
+    return shot;
 }
 
 } // namespace eng

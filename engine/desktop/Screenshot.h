@@ -19,6 +19,8 @@ public:
     static Screenshot capture(SDL_Renderer* renderer);
     // False (and logged) when the picture is empty or the file cannot be written.
     bool writePng(const std::string& path) const;
+    // A PNG file written so (any 8-bit RGB or RGBA PNG); empty (and logged) when it cannot be read.
+    static Screenshot readPng(const std::string& path);
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ui/UICamera.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldVisitor.h"
@@ -82,6 +83,19 @@ UICamera* UICamera::forObject(const eng::Object& o) {
         for (UICamera* c : list())
             if (c->root() == r) return c;
     return first();
+}
+
+std::optional<eng::Vec2> UICamera::screenPointOf(const eng::Object& target) {
+    const UICamera* ui = forObject(target);
+    const eng::Camera* camera = ui ? ui->camera() : nullptr;
+    if (!camera) return std::nullopt;
+    eng::Vec3 world = target.transform().position();
+    if (const auto* box = target.getComponent<eng::BoxCollider>())
+        world = target.transform().transformPoint(box->center);
+    else if (const auto* widget = target.getComponent<Widget>())
+        world = widget->worldCenter();
+    const eng::Vec3 s = camera->worldToScreenPoint(world);
+    return eng::Vec2(s.x, s.y);
 }
 
 void UICamera::onEnable() { EventSystem::of(engine()).add(this); }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -41,6 +42,9 @@ public:
     static UICamera* first();
     // The UI camera that sees an object: the one of the root above it, else the scene's first.
     static UICamera* forObject(const eng::Object& object);
+    // Where a player would touch an object: the screen point of its collider's centre (else its widget's
+    // centre, else its position) through the camera that sees it; none when no camera does.
+    static std::optional<eng::Vec2> screenPointOf(const eng::Object& object);
 
     void visitFields(eng::FieldVisitor& v) override;
 

@@ -25,6 +25,13 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_EQ(o->screenshot, "out.png");
     EXPECT_EQ(o->frames, 12);
     EXPECT_FALSE(o->help);
+    const auto road = parse({"--autoplay", "docs/road", "--road", "first-game"}, error);
+    ASSERT_TRUE(road) << error;
+    EXPECT_EQ(road->autoplay, "docs/road");
+    EXPECT_EQ(road->road, "first-game");
+    const auto main = parse({"--autoplay", "pictures"}, error);
+    ASSERT_TRUE(main) << error;
+    EXPECT_EQ(main->road, GameOptions::kDefaultRoad);
 }
 
 TEST(GameOptions, DefaultsToTheDemonstrationAndASecondOfFramesBeforeAScreenshot) {
@@ -52,6 +59,10 @@ TEST(GameOptions, RefusesWrongCommandLinesWithAReason) {
         {{"--screenshot", "a.png", "--frames", "10x"}, "--frames needs a whole number"},
         {{"--screenshot", "a.png", "--frames", "99999999999"}, "--frames needs a whole number"},
         {{"--frames", "10"}, "--frames goes with --screenshot FILE"},
+        {{"--road", "main"}, "--road goes with --autoplay DIR"},
+        {{"--autoplay"}, "--autoplay needs a value"},
+        {{"--autoplay", "d", "--screenshot", "a.png"}, "--autoplay and --screenshot go one at a time"},
+        {{"--autoplay", "d", "--scene", "GameMenu"}, "--autoplay starts at the game's first scene"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -12,11 +12,13 @@
 #include "tests/support/NetworkingReplies.h"
 #include "tests/support/PopupDriver.h"
 
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace quiz::test {
 namespace {
@@ -127,16 +129,24 @@ TEST_F(NetworkingEndToEnd, AStageEndHeldPastTheTimeOutIsRetriedOnce) {
     ASSERT_TRUE(engine->runUntil([&] { return replies->answers.size() == 4; }, 3000, 20.0));
     EXPECT_EQ(replies->answers.back(), true);
 
+    // The server logs a request once it has answered it: the held one only when its hold is over, in
+    // wall time, whatever the game's clock did meanwhile.
     std::vector<eng::Json> ends;
-    const eng::Json log = server->requestLog();
-    for (const eng::Json& entry : log.items())
-        if (at(entry, "action").asString() == "game_stage_end") {
-            const eng::Json& payload = at(entry, "payload");
-            ends.push_back(payload.isString() ? eng::Json::parse(payload.asString()).value : payload);
-        }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (bool first = true; ends.size() < 2 && std::chrono::steady_clock::now() < deadline; first = false) {
+        if (!first) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ends.clear();
+        const eng::Json log = server->requestLog();
+        for (const eng::Json& entry : log.items())
+            if (at(entry, "action").asString() == "game_stage_end") {
+                const eng::Json& payload = at(entry, "payload");
+                ends.push_back(payload.isString() ? eng::Json::parse(payload.asString()).value : payload);
+            }
+    }
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_EQ(at(ends[0], "game_id"), at(ends[1], "game_id"));
-    EXPECT_GT(std::stod(at(ends[1], "elapsed").asString()), std::stod(at(ends[0], "elapsed").asString()));
+    // The retry went out at once and was answered before the hold ended, so it comes first in the log.
+    EXPECT_GT(std::stod(at(ends[0], "elapsed").asString()), std::stod(at(ends[1], "elapsed").asString()));
 
     const eng::Json after = at(server->account(uid), "user_info");
     EXPECT_GT(sys().gameCoin, 0);

@@ -1,9 +1,6 @@
 #include "tests/support/UiPointer.h"
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
-#include "engine/ui/Widget.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,19 +8,9 @@
 namespace quiz::test {
 
 eng::Vec2 UiPointer::screenPointOf(const eng::Object& target) {
-    const ui::UICamera* ui = ui::UICamera::forObject(target);
-    const eng::Camera* cam = ui ? ui->camera() : nullptr;
-    if (!cam) {
-        ADD_FAILURE() << "no UI camera sees " << target.name();
-        return {0, 0};
-    }
-    eng::Vec3 world = target.transform().position();
-    if (const auto* box = target.getComponent<eng::BoxCollider>())
-        world = target.transform().transformPoint(box->center);
-    else if (const auto* w = target.getComponent<ui::Widget>())
-        world = w->worldCenter();
-    const eng::Vec3 s = cam->worldToScreenPoint(world);
-    return {s.x, s.y};
+    const std::optional<eng::Vec2> point = ui::UICamera::screenPointOf(target);
+    if (!point) ADD_FAILURE() << "no UI camera sees " << target.name();
+    return point.value_or(eng::Vec2(0, 0));
 }
 
 void UiPointer::press(eng::Vec2 screen) {

@@ -1,0 +1,76 @@
+// One walk of a named road by the scripted player, headless on a fresh install against its own fresh
+// local game server: the engine paced over libcurl from "GameInitial", the system language given, and
+// every picture step drawn by the desktop's drawing code and checked as it is taken.
+#pragma once
+
+#include "apps/game/PictureCheck.h"
+#include "engine/core/Engine.h"
+#include "engine/desktop/Screenshot.h"
+#include "engine/platform/Platform.h"
+#include "tests/e2e/GameServerProcess.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quiz::test {
+
+class RoadRun {
+public:
+    struct Shot {
+        std::string screen;
+        eng::Screenshot picture;
+        std::vector<PictureCheck::Area> areas;
+        std::vector<std::string> problems;
+    };
+
+    RoadRun(std::string road, eng::SystemLanguage language);
+    ~RoadRun();
+
+    // Walks the road to its end or its first failure; false when the road is unknown or no server came.
+    bool walk();
+
+    const std::string& failure() const { return failure_; }
+    // The screen when the road failed.
+    const eng::Screenshot& failurePicture() const { return failurePicture_; }
+    double wallSeconds() const { return wallSeconds_; }
+    const std::vector<Shot>& shots() const { return shots_; }
+    const std::vector<std::string>& logLines() const { return logLines_; }
+    GameServerProcess& server() { return *server_; }
+    // The account the run played, once logged in.
+    const std::string& uid() const { return uid_; }
+    // What the game held when each game ended: the start's id and the score it handed over.
+    struct Game {
+        int mode = 0;
+        std::string id, score;
+    };
+    const std::vector<Game>& games() const { return games_; }
+    // The texts of the game's popups seen open, in order.
+    const std::vector<std::string>& popups() const { return popups_; }
+    // The checkpoints that held, in order.
+    const std::vector<std::string>& checked() const { return checked_; }
+
+private:
+    std::string verify(const std::string& checkpoint);
+    static std::string childListProblems();
+    static std::string rankingProblems();
+    void watchGames(const eng::Engine& engine);
+    std::string takePicture(class HeadlessPicture& pictures, const std::string& screen,
+                            const std::vector<PictureCheck::Area>& areas);
+
+    std::string road_;
+    eng::SystemLanguage language_;
+    std::unique_ptr<GameServerProcess> server_;
+    std::string failure_;
+    eng::Screenshot failurePicture_;
+    double wallSeconds_ = 0;
+    std::vector<Shot> shots_;
+    std::vector<std::string> logLines_;
+    std::string uid_;
+    std::vector<Game> games_;
+    bool inGame_ = false;
+    std::vector<std::string> popups_;
+    std::vector<std::string> checked_;
+};
+
+} // namespace quiz::test
