@@ -26,8 +26,8 @@ using quiz::bench::HubAtRest;
 using EnginePtr = std::unique_ptr<eng::Engine>;
 
 constexpr float kDt = 1.0f / 60;
-constexpr int kWarmFrames = 30;
-constexpr int kMeasuredFrames = 240;
+constexpr int kWarmFrames = 120;
+constexpr int kMeasuredFrames = 600;
 
 // Each screen's entrance done and its rows filled; a second more for the entry animations to settle.
 EnginePtr settled(HubAtRest& hub) {
@@ -43,6 +43,8 @@ EnginePtr titleAtRest() {
 }
 
 EnginePtr hubWithTheWorld() { return HubAtRest::open().engine; }
+
+EnginePtr heroinePanel() { return HubAtRest::openWithTheHeroinePanel().engine; }
 
 EnginePtr quizInFever() { return quiz::bench::FeverQuiz::open().engine; }
 
@@ -119,6 +121,7 @@ struct Screen {
 const Screen kScreens[] = {
     {"title", titleAtRest},
     {"hub", hubWithTheWorld},
+    {"heroine", heroinePanel},
     {"stage-children", stageChildren},
     {"quiz-fever", quizInFever},
     {"missions-achievements", missionAchievements},

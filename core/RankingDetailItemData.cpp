@@ -4,6 +4,9 @@
 
 // The reference resolves only under the engine that made the picture, so a record outliving its engine
 // destroys nothing.
-RankingDetailItemData::~RankingDetailItemData() {
+RankingDetailItemData::~RankingDetailItemData() { destroyImage(); }
+
+void RankingDetailItemData::destroyImage() {
     if (eng::Texture* picture = image.get()) eng::Engine::current().destroyAsset(picture);
+    image = nullptr;
 }

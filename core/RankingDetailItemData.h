@@ -15,6 +15,9 @@ public:
     RankingDetailItemData& operator=(const RankingDetailItemData&) = delete;
     ~RankingDetailItemData() override;
 
+    // Destroys the downloaded avatar, if any, and forgets it.
+    void destroyImage();
+
     std::string uid;
     std::string name;
     int sylaRank = 0;

@@ -114,6 +114,7 @@ void MenuWorld::bindMethods(eng::ClassInfo& c) {
     c.bind("onSylaPrincessExit", &MenuWorld::onSylaPrincessExit);
     c.bind("onSylaPrincessBack", &MenuWorld::onSylaPrincessBack);
     c.bind("onWorldMoveHome", &MenuWorld::onWorldMoveHome);
+    panelBindMethods(c);
 }
 
 void MenuWorld::visitFields(eng::FieldVisitor& v) {
@@ -149,6 +150,7 @@ void MenuWorld::visitFields(eng::FieldVisitor& v) {
     v("btnSylaPotion02Obj", btnSylaPotion02Obj, R);
     v("btnSylaPotion03Obj", btnSylaPotion03Obj, R);
     v("btnSylaPotion04Obj", btnSylaPotion04Obj, R);
+    panelVisitFields(v);
 }
 
 // ---- life ----

@@ -17,12 +17,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+namespace eng {
+class ParticleSystem;
+}
 namespace ui {
 class Button;
 class Label;
+class PlayTween;
 class Sprite;
+class Widget;
 } // namespace ui
+class GimmickDetector;
 
 class MenuWorld : public GLevel {
     ENG_COMPONENT(MenuWorld, GLevel)
@@ -65,6 +72,23 @@ public:
     eng::Ref<eng::Object> btnSylaRewardObj;
     eng::Ref<eng::Object> btnSylaPotion01Obj, btnSylaPotion02Obj, btnSylaPotion03Obj, btnSylaPotion04Obj;
 
+    // ---- the heroine panel, set in the scene ----
+    static constexpr int kSylaRanks = 5;
+    static constexpr int kSylaCostumes = 4;
+    std::vector<eng::Ref<eng::Object>> sylaCharaObjs;       // one figure per rank (index rank - 1)
+    std::vector<eng::Ref<ui::PlayTween>> sylaCharaEmotions; // ranks 1-5, then the rank-5 costumes 1-3
+    std::vector<eng::Ref<ui::Widget>> sylaCharaWidgets;     // the figures' widgets, faded at a rank-up
+    std::vector<eng::Ref<eng::Object>> sylaLVUpAnimations;  // each with a play-tween trigger of its own
+    std::vector<eng::Ref<eng::ParticleSystem>> sylaLVUpParticles;
+    eng::Ref<eng::ParticleSystem> sylaLVUpBigParticle;
+    std::vector<eng::Ref<ui::Widget>> sylaGimmickWidgets; // the rank-5 costumes, 0 the plain one
+    eng::Ref<GimmickDetector> gimmickDetector;
+    eng::Ref<eng::Object> sylaRewardClickObj, sylaRewardClickZHTWObj, sylaRewardClickENUSObj;
+    eng::Ref<ui::Label> sylaRewardTimeLabel;
+    eng::Ref<ui::Sprite> sylaExpSprite, sylaGageSprite;
+    eng::Ref<ui::Label> sylaExpLabel, sylaLevelLabel, sylaMaxLevelLabel, sylaTitleLabel;
+    eng::Ref<ui::Label> sylaPotionName01Label, sylaPotionName02Label, sylaPotionName03Label, sylaPotionName04Label;
+
     MenuWorld() = default;
 
     void changeWorld(int state, eng::Object* listener, const std::string& callback);
@@ -79,6 +103,26 @@ public:
     void onSylaPrincessButtonClicked(eng::Object* btnObj);
 
     int state() const { return worldState; }
+    float winkNextTime() const { return emotionWinkNextTime; }
+    float winkTimeCount() const { return emotionWinkTimeCount; }
+
+    // ---- the heroine panel (MenuWorldPanel.cpp) ----
+    void updateSylaValueLabel(bool withPotionAnime);
+    // The count-up's receiver: floats are exact only up to 2^24.
+    void updateSylaExp(float valueExp);
+    // The gauge at rest, from the exact experience.
+    void updateSylaExp(std::int64_t valueExp);
+    void disableButton(eng::Object* btnObj);
+    void onGetSylaReward(bool success);
+    void onGetSylaRewardEnd(int selection);
+    void onUsePotionFailed(int selection);
+    void onUsePotion01(int selection);
+    void onUsePotion02(int selection);
+    void onUsePotion03(int selection);
+    void onUsePotion04(int selection);
+    void onSylaCharged(bool success);
+    void onSylaLevelUpAnimateEnd();
+    void onGimmickChangeEnd();
     bool lobbyMessageAsked() const { return offerwallPopupFlag; }
 
     // ---- answers and chained steps by name ----
@@ -126,6 +170,26 @@ private:
     void panelRefreshValue();
     void panelLevelUpdate();
     void panelButtonClicked(eng::Object* btnObj);
+    static void panelBindMethods(eng::ClassInfo& c);
+    void panelVisitFields(eng::FieldVisitor& v);
+    // The panel's helpers.
+    int shownRank() const;
+    int shownCostume() const;
+    int figureTrigger(int rank) const;
+    void playEmotion(int trigger, int group);
+    void playLevelUp(int rank);
+    void hideLevelUp(int rank);
+    static void playParticle(eng::ParticleSystem* particle);
+    void showOnlyFigure(int rank);
+    void showOnlyCostume(int costume);
+    void onPotionPressed(int potion);
+    void onPotionAnswer(int potion, int selection);
+    void sendPotion(int potion);
+    void changeCostume(int costume);
+    void updateWink();
+    void restartWink() { emotionWinkTimeCount = 0; }
+    void hidePotions(bool fade);
+    void fadeFigure(int rank, float from, float to);
 
     int worldState = WORLD_MAIN;
     eng::Ref<eng::Object> listener;

@@ -1,16 +1,12 @@
 #include "scenes/GameMenuScene.h"
 
 #include "engine/core/Engine.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Builder.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuSetting.h"
-#include "scenekit/GQuadMesh.h"
 #include "scenes/GameMenuParts.h"
 #include "scenes/GuidesInfoBuilder.h"
 #include "scenes/MenuSettingBuilder.h"
@@ -30,17 +26,8 @@ constexpr float kRow1 = kHeaderY + 30; // name, hearts and their clock
 constexpr float kRow2 = kHeaderY - 30; // level and experience, diamonds, coins
 constexpr float kBarY = -575;
 constexpr eng::Vec2 kBarButton{140, 120};
-constexpr int kCenter = 4; // the quad's pivot
 
 enum Depth { BACK = 0, BODY = 1, FILL = 2, ICON = 3, TEXT = 4, BADGE = 5, BADGE_TEXT = 6 };
-
-ui::Label* label(eng::Object* parent, std::string name, eng::Vec2 position, eng::Vec2 size, eng::Color color,
-                 int fontSize, ui::Label::Alignment alignment = ui::Label::Alignment::Center) {
-    ui::Label* l = ui::Builder::label(parent, std::move(name), position, size, color, {}, fontSize);
-    l->setAlignment(alignment);
-    l->setDepth(TEXT);
-    return l;
-}
 
 ui::Sprite* filled(eng::Object* parent, std::string name, std::string sprite, eng::Vec2 position,
                    eng::Vec2 size) {
@@ -48,20 +35,6 @@ ui::Sprite* filled(eng::Object* parent, std::string name, std::string sprite, en
     s->setType(ui::Sprite::Type::Filled);
     s->setFillDirection(ui::Sprite::FillDirection::Horizontal);
     return s;
-}
-
-// A mesh renderer drawing a centred unit quad, scaled to its size on screen.
-eng::MeshRenderer* quadRenderer(eng::Engine& engine, eng::Object* parent, std::string name, eng::Vec2 size) {
-    eng::Object* o = engine.createObject(std::move(name), parent);
-    o->setLayer(parent->layer());
-    o->transform().setLocalScale({size.x, size.y, 1});
-    eng::Mesh* mesh = eng::Mesh::create(engine);
-    GQuadMesh::build(*mesh, kCenter, 1, 1, kWhite);
-    o->addComponent<eng::MeshFilter>()->setMesh(mesh);
-    auto* renderer = o->addComponent<eng::MeshRenderer>();
-    if (const eng::Shader* shader = eng::Shader::find(eng::Shader::kParticleAlphaBlended))
-        renderer->setMaterial(*shader);
-    return renderer;
 }
 
 // The liquid of the heart gauge: clear above, red below a bright crest. Its texture shows a third of
@@ -93,39 +66,40 @@ void headIcon(eng::Engine& engine, eng::Object* header, GameMenu& hub) {
                                                              "menu_head_syla" + std::to_string(rank), {0, 0},
                                                              {100, 100}, ICON));
     // Built under the header; the hub moves it beside the portraits when it starts.
-    hub.headIconRenderer = quadRenderer(engine, header, "HeadIconRenderer", {100, 100});
-    hub.playerNameLabel =
-        label(header, "PlayerName", {-100, kRow1}, {250, 44}, kWhite, 30, ui::Label::Alignment::Left);
+    hub.headIconRenderer = GameMenuPart::quadRenderer(header, "HeadIconRenderer", {100, 100});
+    hub.playerNameLabel = GameMenuPart::label(header, "PlayerName", {-100, kRow1}, {250, 44}, kWhite, 30,
+                                              ui::Label::Alignment::Left);
 }
 
 void wallet(eng::Object* header, GameMenu& hub) {
     ui::Builder::sprite(header, "DiamondBack", "menu_value_back", {55, kRow2}, {190, 44}, BACK);
     ui::Builder::sprite(header, "DiamondIcon", "menu_icon_diamond", {-20, kRow2}, {40, 40}, ICON);
-    hub.diamondLabel =
-        label(header, "DiamondLabel", {70, kRow2}, {140, 40}, kWhite, 28, ui::Label::Alignment::Right);
+    hub.diamondLabel = GameMenuPart::label(header, "DiamondLabel", {70, kRow2}, {140, 40}, kWhite, 28,
+                                           ui::Label::Alignment::Right);
     ui::Builder::sprite(header, "CoinBack", "menu_value_back", {255, kRow2}, {190, 44}, BACK);
     ui::Builder::sprite(header, "CoinIcon", "menu_icon_coin", {180, kRow2}, {40, 40}, ICON);
-    hub.coinLabel =
-        label(header, "CoinLabel", {270, kRow2}, {140, 40}, kWhite, 28, ui::Label::Alignment::Right);
+    hub.coinLabel = GameMenuPart::label(header, "CoinLabel", {270, kRow2}, {140, 40}, kWhite, 28,
+                                        ui::Label::Alignment::Right);
 }
 
 void gauges(eng::Engine& engine, eng::Object* header, GameMenu& hub) {
     ui::Builder::sprite(header, "LevelBack", "menu_level_back", {-200, kRow2}, {50, 50}, BACK);
-    hub.levelLabel = label(header, "LevelLabel", {-200, kRow2}, {50, 40}, kWhite, 28);
+    hub.levelLabel = GameMenuPart::label(header, "LevelLabel", {-200, kRow2}, {50, 40}, kWhite, 28);
     ui::Builder::sprite(header, "ExpBack", "menu_gauge_back", {-110, kRow2}, {120, 30}, BODY);
     hub.expSprite = filled(header, "ExpSprite", "menu_gauge_exp", {-110, kRow2}, {120, 30});
-    hub.expLabel = label(header, "ExpLabel", {-110, kRow2}, {120, 30}, kWhite, 22);
+    hub.expLabel = GameMenuPart::label(header, "ExpLabel", {-110, kRow2}, {120, 30}, kWhite, 22);
 
     ui::Builder::sprite(header, "HeartBack", "menu_gauge_back", {140, kRow1}, {200, 44}, BODY);
     hub.heartSprite = filled(header, "HeartSprite", "menu_gauge_heart", {140, kRow1}, {200, 44});
-    eng::MeshRenderer* line = quadRenderer(engine, header, "HeartLine", {200, 44});
+    eng::MeshRenderer* line = GameMenuPart::quadRenderer(header, "HeartLine", {200, 44});
     line->material().mainTexture = heartLinePicture(engine);
     line->material().mainTextureScale = {1, 0.335f};
     hub.heartLineRenderer = line;
     // Over the liquid line, which draws after the header's own widgets.
     eng::Object* texts = &ui::Builder::panel(header, "HeartTexts", GameMenuPart::HEADER_DEPTH + 1)->object();
-    hub.heartLabel = label(texts, "HeartLabel", {140, kRow1}, {120, 40}, kWhite, 26);
-    hub.heartRecoveryTimeLabel = label(header, "HeartRecoveryTime", {300, kRow1}, {100, 40}, kWhite, 26);
+    hub.heartLabel = GameMenuPart::label(texts, "HeartLabel", {140, kRow1}, {120, 40}, kWhite, 26);
+    hub.heartRecoveryTimeLabel =
+        GameMenuPart::label(header, "HeartRecoveryTime", {300, kRow1}, {100, 40}, kWhite, 26);
 }
 
 // A bar button with its caption and, unless `badge` is null, a badge with its label.
@@ -133,7 +107,7 @@ eng::Object* barButton(eng::Object* bar, std::string name, float x, eng::Ref<ui:
                        eng::Object** badge, eng::Ref<ui::Label>* badgeLabel) {
     ui::Button* b = ui::Builder::button(bar, "Btn" + name, "menu_bar_" + name, {x, kBarY}, kBarButton, BODY);
     eng::Object* o = &b->object();
-    ui::Label* text = label(o, "Label", {0, -38}, {130, 36}, kWhite, 24);
+    ui::Label* text = GameMenuPart::label(o, "Label", {0, -38}, {130, 36}, kWhite, 24);
     if (caption)
         *caption = text;
     else
@@ -141,7 +115,7 @@ eng::Object* barButton(eng::Object* bar, std::string name, float x, eng::Ref<ui:
     if (badge) {
         ui::Sprite* mark = ui::Builder::sprite(o, "Badge", "menu_badge", {48, 42}, {64, 36}, BADGE);
         *badge = &mark->object();
-        ui::Label* t = label(&mark->object(), "BadgeLabel", {0, 0}, {60, 32}, kWhite, 22);
+        ui::Label* t = GameMenuPart::label(&mark->object(), "BadgeLabel", {0, 0}, {60, 32}, kWhite, 22);
         t->setDepth(BADGE_TEXT);
         *badgeLabel = t;
     }
@@ -177,7 +151,7 @@ void header(eng::Engine& engine, eng::Object* hubObject, GameMenu& hub) {
     gauges(engine, headerRoot, hub);
     ui::Button* settings = ui::Builder::button(headerRoot, "BtnSetting", "menu_btn_setting",
                                                {-290, kHeaderY - 95}, {120, 50}, BODY);
-    label(&settings->object(), "Label", {0, 0}, {110, 40}, kWhite, 22)->setText("Settings");
+    GameMenuPart::label(&settings->object(), "Label", {0, 0}, {110, 40}, kWhite, 22)->setText("Settings");
     hub.btnMenuSettingObj = &settings->object();
 }
 
@@ -203,13 +177,13 @@ void notices(eng::Engine& engine, eng::Object* hubObject, GameMenu& hub) {
                                          ->object());
     static constexpr const char* kTips[StructNoticeItem::TIP_COUNT] = {"Complete!", "Got!", "Message"};
     for (int i = 0; i < StructNoticeItem::TIP_COUNT; ++i) {
-        ui::Label* tip =
-            label(o, "Tip" + std::to_string(i), {180, 25}, {160, 30}, kInk, 22, ui::Label::Alignment::Left);
+        ui::Label* tip = GameMenuPart::label(o, "Tip" + std::to_string(i), {180, 25}, {160, 30}, kInk, 22,
+                                             ui::Label::Alignment::Left);
         tip->setText(kTips[i]);
         item->tipObjs.emplace_back(&tip->object());
     }
     ui::Label* message =
-        label(o, "MessageLabel", {100, -15}, {150, 36}, kWhite, 26, ui::Label::Alignment::Left);
+        GameMenuPart::label(o, "MessageLabel", {100, -15}, {150, 36}, kWhite, 26, ui::Label::Alignment::Left);
     message->setPivot(ui::Widget::Pivot::Left);
     message->setOverflow(ui::Label::Overflow::ResizeFreely);
     item->messageLabel = message;

@@ -9,6 +9,7 @@
 #include "scenes/GameMenuParts.h"
 #include "gameplay/PopupModeInfo.h"
 #include "scenes/PopupModeInfoBuilder.h"
+#include "scenes/SylaPanelBuilder.h"
 
 #include <cmath>
 #include <string>
@@ -92,7 +93,7 @@ eng::Object* shutter(eng::Object* parent, std::string name, float hingeX, float 
     return hinge;
 }
 
-void heroinePanel(eng::Object* parent, MenuWorld& w) {
+void heroinePanel(eng::Object* parent, MenuWorld& w, eng::Camera* camera) {
     eng::Object* panel = node(parent, "SylaPrincess");
     w.sylaPrincessObj = panel;
     w.sylaPrincessRotateObj = node(panel, "SylaRotate");
@@ -109,6 +110,7 @@ void heroinePanel(eng::Object* parent, MenuWorld& w) {
     for (int i = 0; i < 4; ++i)
         *potions[i] = button(panel, "BtnSylaPotion0" + std::to_string(i + 1), "syla_btn_potion",
                              {-270, 250.0f - 130.0f * static_cast<float>(i)}, {120, 120});
+    SylaPanelBuilder::build(panel, w, camera);
     panel->setActive(false);
 }
 
@@ -128,7 +130,7 @@ void GameMenuParts::world(GameMenuPart& part) {
 
     w->leftWindowObj = shutter(levelObject, "LeftWindow", -360, 45);
     w->rightWindowObj = shutter(levelObject, "RightWindow", 360, -45);
-    heroinePanel(levelObject, *w);
+    heroinePanel(levelObject, *w, w->perspectiveCameraObj->getComponent<eng::Camera>());
     ui::Sprite* flash = ui::Builder::sprite(levelObject, "Reflect", "world_reflect", {0, 0}, {720, 1280}, FLASH);
     w->reflectSprite = flash;
     flash->object().setActive(false);

@@ -3,18 +3,33 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "toolkit/GTouch.h"
+#include "toolkit/GTouchScroll.h"
 
 namespace quiz {
 
-GTouch* TouchAreaBuilder::touchArea(eng::Object* parent, std::string name, eng::Vec2 position, eng::Vec2 size,
-                                    eng::Camera* camera) {
+namespace {
+
+template <class Area>
+Area* area(eng::Object* parent, std::string name, eng::Vec2 position, eng::Vec2 size, eng::Camera* camera) {
     eng::Object* o = parent->engine().createObject(std::move(name), parent);
     o->setLayer(parent->layer());
     o->transform().setLocalPosition({position.x, position.y, 0});
-    auto* area = o->addComponent<GTouch>();
-    area->touchSize = size;
-    area->useCamera = camera;
-    return area;
+    auto* a = o->addComponent<Area>();
+    a->touchSize = size;
+    a->useCamera = camera;
+    return a;
+}
+
+} // namespace
+
+GTouch* TouchAreaBuilder::touchArea(eng::Object* parent, std::string name, eng::Vec2 position, eng::Vec2 size,
+                                    eng::Camera* camera) {
+    return area<GTouch>(parent, std::move(name), position, size, camera);
+}
+
+GTouchScroll* TouchAreaBuilder::scrollArea(eng::Object* parent, std::string name, eng::Vec2 position,
+                                           eng::Vec2 size, eng::Camera* camera) {
+    return area<GTouchScroll>(parent, std::move(name), position, size, camera);
 }
 
 } // namespace quiz

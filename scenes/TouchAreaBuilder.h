@@ -6,6 +6,7 @@
 #include <string>
 
 class GTouch;
+class GTouchScroll;
 
 namespace eng {
 class Camera;
@@ -19,6 +20,9 @@ public:
     // A rectangle of `size` layout units around `position` under the parent, seen by `camera`.
     static GTouch* touchArea(eng::Object* parent, std::string name, eng::Vec2 position, eng::Vec2 size,
                              eng::Camera* camera);
+    // The same rectangle as a touch scroller (swipes and drags).
+    static GTouchScroll* scrollArea(eng::Object* parent, std::string name, eng::Vec2 position, eng::Vec2 size,
+                                    eng::Camera* camera);
 };
 
 } // namespace quiz

@@ -13,9 +13,6 @@
 #include <utility>
 
 namespace {
-// Avatar addresses come from server answers: cap what one may make us hold before it is scaled.
-const eng::Texture::Limits kPictureLimits{.maxBytes = 1 << 20, .maxWidth = 1024, .maxHeight = 1024};
-
 // The pixels as floats into `out`, row after row from the bottom as getPixels gives them, but read
 // straight from the raw rows: pixel by pixel costs more than the whole bilinear pass.
 void readPixels(const eng::Texture& tex, std::vector<eng::Color>& out) {
@@ -154,7 +151,7 @@ eng::Ref<eng::Texture> TamberlynDownload::pictureOf(const TextureLoad& load) con
         eng::Log::write("TamberlynDownload: " + load.imageURL + " failed: " + www.error());
         return nullptr;
     }
-    eng::Texture* image = eng::Texture::decode(engine(), www.bytes(), kPictureLimits);
+    eng::Texture* image = eng::Texture::decode(engine(), www.bytes(), PICTURE_LIMITS);
     if (!image) {
         eng::Log::write("TamberlynDownload: " + load.imageURL + " holds no usable picture");
         return nullptr;

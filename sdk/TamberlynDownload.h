@@ -34,6 +34,9 @@ public:
     static constexpr const char* GAME_OBJECT_NAME = "_TamberlynDownload";
     // Downloads running at once.
     static constexpr int MAX_LOADING = 3;
+    // Avatar addresses come from server answers: what one may make us hold before it is scaled.
+    static constexpr eng::Texture::Limits PICTURE_LIMITS{
+        .maxBytes = 1 << 20, .maxWidth = 1024, .maxHeight = 1024};
 
     struct TextureLoadRequest {
         std::string imageURL;

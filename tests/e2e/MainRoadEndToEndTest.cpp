@@ -196,7 +196,7 @@ bool walkAndCheck(RoadRun& run, const std::string& road) {
         EXPECT_EQ(run.checked(),
                   (std::vector<std::string>{RoadKit::kAfterStart, RoadKit::kAfterReward, RoadKit::kAfterStart,
                                             RoadKit::kAfterReward, RoadKit::kChildList, RoadKit::kAfterStart,
-                                            RoadKit::kTimeAttackRanking}));
+                                            RoadKit::kAfterReward, RoadKit::kTimeAttackRanking}));
     } else {
         EXPECT_EQ(run.checked(), (std::vector<std::string>{RoadKit::kAfterStart, RoadKit::kAfterReward}));
     }

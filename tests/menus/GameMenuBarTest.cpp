@@ -18,6 +18,7 @@ protected:
         load([this](GameMenu& h) {
             h.menuMission = mission = slotMenu(h, "MenuMission");
             h.menuShop = shop = slotMenu(h, "MenuShop");
+            h.menuCommunity = nullptr; // the empty slot of the table, whatever its part builds
         });
     }
     // Opens the mission menu from the bar and lets it drop in.

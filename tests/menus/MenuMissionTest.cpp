@@ -325,7 +325,7 @@ TEST_F(MenuMissionTest, ATapOnARowDoesNothing) {
 // Each input in each state: what the menu does with it, heard through the sound, the page, the state
 // and what is on top of the hub once every animation has ended.
 TEST_F(MenuMissionTest, EachInputInEachState) {
-    enum class Input { BackButton, BackKey, Home, Another, OwnBarButton };
+    using Input = SubMenuInput;
     enum class After { Same, Main, Hub, Shop };
     struct Case {
         int state;
@@ -360,23 +360,7 @@ TEST_F(MenuMissionTest, EachInputInEachState) {
         eng::Object* page = c.state == 2   ? menu->dailyPageObj.get()
                             : c.state == 3 ? menu->achievePageObj.get()
                                            : menu->mainPageObj.get();
-        switch (c.input) {
-        case Input::BackButton:
-            tap(menu->btnBackObj);
-            break;
-        case Input::BackKey:
-            backKey();
-            break;
-        case Input::Home:
-            tap(hub->btnMenuHomeObj);
-            break;
-        case Input::Another:
-            tap(hub->btnMenuShopObj);
-            break;
-        case Input::OwnBarButton:
-            tap(hub->btnMenuMissionObj);
-            break;
-        }
+        send(c.input, *menu->btnBackObj, *hub->btnMenuShopObj, *hub->btnMenuMissionObj);
         EXPECT_EQ(sounds->plays, std::string(c.sound).empty() ? std::vector<std::string>{}
                                                               : std::vector<std::string>{c.sound});
         if (c.after == After::Same) {

@@ -199,6 +199,11 @@ private:
         const auto& toggles = stage()->btnItemObjs;
         return item < static_cast<int>(toggles.size()) ? toggles[static_cast<size_t>(item)].get() : nullptr;
     }
+    bool boosterOn(int item) const {
+        const eng::Object* toggle = booster(item);
+        const ui::Toggle* t = toggle ? toggle->getComponent<ui::Toggle>() : nullptr;
+        return t && t->value();
+    }
     int shownTotal(std::initializer_list<int> items) const {
         int total = 0;
         for (int item : items)
@@ -216,13 +221,14 @@ private:
             },
             [this] { return booster(CONST::ITEM_BONUS_TIME); });
         tap(
-            "MenuStage: the time bonus toggled on", [] { return true; },
+            "MenuStage: the time bonus toggled on", [this] { return boosterOn(CONST::ITEM_BONUS_TIME); },
             [this] { return booster(CONST::ITEM_COMBO_DOUBLE); });
         RoadStep total = kit_.tapWhen(
             "MenuStage: the two boosters' total shown",
             [this] {
-                return numberIn(stage()->itemSummaryLabel.get()) ==
-                       shownTotal({CONST::ITEM_BONUS_TIME, CONST::ITEM_COMBO_DOUBLE});
+                return boosterOn(CONST::ITEM_COMBO_DOUBLE) &&
+                       numberIn(stage()->itemSummaryLabel.get()) ==
+                           shownTotal({CONST::ITEM_BONUS_TIME, CONST::ITEM_COMBO_DOUBLE});
             },
             [this]() -> const eng::Object* { return stage()->btnItemPlayObj.get(); });
         add(withPicture(std::move(total), "the booster page with two boosters", [this] {
@@ -494,6 +500,7 @@ private:
                         out.push_back(label);
             return out;
         }));
+        add(kit_.checkpoint(RoadKit::kAfterReward));
         add(kit_.checkpoint(RoadKit::kTimeAttackRanking));
         tap(
             "MenuResult: a tap back to the world", [] { return true; },

@@ -1,0 +1,397 @@
+#include "menus/MenuCommunity.h"
+
+#include "actions/CCCallFunc.h"
+#include "actions/CCEaseBack.h"
+#include "actions/CCEaseRateAction.h"
+#include "actions/CCMoveBy.h"
+#include "actions/CCMoveTo.h"
+#include "actions/CCSequence.h"
+#include "actions/CocosAction.h"
+#include "core/CONST.h"
+#include "core/GameSystem.h"
+#include "core/Networking.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/scene/FieldVisitor.h"
+#include "engine/ui/ClickListener.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
+#include "menus/StructRankingItem.h"
+#include "sdk/TamberlynDownload.h"
+#include "toolkit/GAudio.h"
+#include "toolkit/WidgetScrollView.h"
+
+namespace {
+
+constexpr float kShadowEaseRate = 5;
+
+void setActive(const eng::Ref<eng::Object>& o, bool active) {
+    if (eng::Object* object = o.get()) object->setActive(active);
+}
+
+void setPosition(eng::Object* o, eng::Vec3 position) {
+    if (o) o->transform().setLocalPosition(position);
+}
+
+eng::Vec3 localPosition(const eng::Object* o) {
+    return o ? o->transform().localPosition() : eng::Vec3{0, 0, 0};
+}
+
+void setText(const eng::Ref<ui::Label>& label, const std::string& text) {
+    if (ui::Label* l = label.get()) l->setText(text);
+}
+
+} // namespace
+
+void MenuCommunity::bindMethods(eng::ClassInfo& c) {
+    c.bind("onAndroidBackKeyPressed", &MenuCommunity::onAndroidBackKeyPressed);
+    c.bind("onBackClicked", &MenuCommunity::onBackClicked);
+    c.bind("onRankingItemClicked", &MenuCommunity::onRankingItemClicked);
+    c.bind("onRankingSelfClicked", &MenuCommunity::onRankingSelfClicked);
+    c.bind("rankingDetailScroll", &MenuCommunity::rankingDetailScroll);
+    c.bind("onRankMenuIn", &MenuCommunity::onRankMenuIn);
+    c.bind("onRankMenuInEnd", &MenuCommunity::onRankMenuInEnd);
+    c.bind("onQueryRankingInfo", &MenuCommunity::onQueryRankingInfo);
+    c.bind("onRankingDetailReadyIn", &MenuCommunity::onRankingDetailReadyIn);
+    c.bind("onRankingDetailIn", &MenuCommunity::onRankingDetailIn);
+    c.bind("exitRankingDetail", &MenuCommunity::exitRankingDetail);
+    c.bind("exitRankingDetail02", &MenuCommunity::exitRankingDetail02);
+    c.bind("exitRankingDetail03", &MenuCommunity::exitRankingDetail03);
+    c.bind("pageItemOut", &MenuCommunity::pageItemOut);
+    c.bind("exitCommunity", &MenuCommunity::exitCommunity);
+    c.bind("onExitCommunity01", &MenuCommunity::onExitCommunity01);
+    c.bind("onExitCommunity02", &MenuCommunity::onExitCommunity02);
+    c.bind("exitCommunityToAnother", &MenuCommunity::exitCommunityToAnother);
+    c.bind("onExitCommunityToAnother01", &MenuCommunity::onExitCommunityToAnother01);
+}
+
+void MenuCommunity::visitFields(eng::FieldVisitor& v) {
+    Super::visitFields(v);
+    constexpr auto R = eng::FieldVisitor::Required;
+    v("titleLabel", titleLabel, R);
+    v("bgSprite", bgSprite, R);
+    v("titleBGObj", titleBGObj, R);
+    v("titleItemObj", titleItemObj, R);
+    v("titleGearObj", titleGearObj, R);
+    v("btnBackObj", btnBackObj, R);
+    v("rankingObj", rankingObj, R);
+    v("rankingScrollView", rankingScrollView, R);
+    v("rankingDetailObj", rankingDetailObj, R);
+    v("rankingDetailScrollView", rankingDetailScrollView, R);
+    v("rankingSelfObj", rankingSelfObj, R);
+    v("rankingSelfShadowObj", rankingSelfShadowObj, R);
+    v("rankingSelfItemObj", rankingSelfItemObj, R);
+    v("rankingSelfNoRankObj", rankingSelfNoRankObj, R);
+    v("rankingSelfNoRankZHTWObj", rankingSelfNoRankZHTWObj, R);
+    v("rankingSelfNoRankENUSObj", rankingSelfNoRankENUSObj, R);
+    v("btnRankingSelfObj", btnRankingSelfObj, R);
+    v("rankingSelfRankLabel", rankingSelfRankLabel, R);
+    v("rankingSelfValueLabel", rankingSelfValueLabel, R);
+    v("rankingSelfMyRankLabel", rankingSelfMyRankLabel, R);
+}
+
+// ---- the hub's operations ----
+
+bool MenuCommunity::isMenuOperable() { return animateState != STATE_ANIMATING && object().activeSelf(); }
+
+void MenuCommunity::backMenuHome() {
+    if (animateState != STATE_ANIMATING) pageItemOut("exitCommunity");
+}
+
+void MenuCommunity::gotoAnotherMenu(MenuBehaviour* another) {
+    if (animateState == STATE_ANIMATING) return;
+    anotherMenuStamp = another;
+    pageItemOut("exitCommunityToAnother");
+}
+
+void MenuCommunity::onComeFromAnotherMenu(MenuBehaviour*) { isComeFromAnotherMenu = true; }
+
+void MenuCommunity::onSelfMenuPressed() {
+    if (animateState > STATE_RANK) onBackClicked(btnBackObj.get());
+}
+
+void MenuCommunity::onAndroidBackKeyPressed() { onBackClicked(btnBackObj.get()); }
+
+void MenuCommunity::onRankingSelfClicked(eng::Object*) {}
+
+void MenuCommunity::rankingDetailScroll(float) {}
+
+void MenuCommunity::refreshValue() {
+    const GameSystem& s = *GameSystem::Sys();
+    setText(titleLabel, s.getText(titleKeyStamp));
+    setText(rankingSelfMyRankLabel, s.getText(CONST::TEXT_RANK_MY_RANK));
+    setActive(rankingSelfNoRankZHTWObj, s.language() == 0);
+    setActive(rankingSelfNoRankENUSObj, s.language() == 1);
+    if (WidgetScrollView* list = rankingScrollView.get())
+        for (WidgetScrollView::ScrollItem* row : list->getVisualItems())
+            if (auto* category = dynamic_cast<StructRankingItem*>(row)) category->refreshValue();
+}
+
+// ---- initialisation and entry ----
+
+void MenuCommunity::onLevelInitialize() {
+    if (WidgetScrollView* list = rankingDetailScrollView.get(); list && list->scrollView)
+        rankingDetailPanel = list->scrollView->object().getComponent<ui::Panel>();
+    bgSpriteOrigin = bgSprite ? bgSprite->transform().localPosition() : eng::Vec3{0, 0, 0};
+    titleBGOrigin = localPosition(titleBGObj.get());
+    titleItemOrigin = localPosition(titleItemObj.get());
+    rankingSelfShadowOrigin = localPosition(rankingSelfShadowObj.get());
+    rankingSelfItemOrigin = localPosition(rankingSelfItemObj.get());
+    if (btnBackObj) ui::ClickListener::get(*btnBackObj).setOnClick(this, &MenuCommunity::onBackClicked);
+    if (btnRankingSelfObj)
+        ui::ClickListener::get(*btnRankingSelfObj).setOnClick(this, &MenuCommunity::onRankingSelfClicked);
+    animateState = STATE_RANK;
+}
+
+// The detail list's panel is redrawn after every frame's updates, so the rows' avatars follow the list.
+void MenuCommunity::lateUpdate() {
+    if (ui::Panel* panel = rankingDetailPanel.get()) panel->refresh();
+}
+
+void MenuCommunity::onLevelAdded() {
+    object().setActive(true);
+    showPages(false, false);
+    animateState = STATE_ANIMATING;
+    if (bgSprite) setPosition(&bgSprite->object(), bgSpriteOrigin);
+    setActive(titleItemObj, false);
+    setActive(titleGearObj, false);
+    if (!isComeFromAnotherMenu) {
+        animateBGIn(bgSprite.get(), bgSpriteOrigin, "", {});
+        animateTitleBGIn(titleBGObj.get(), titleBGOrigin, "onRankMenuIn", {});
+        return;
+    }
+    setPosition(titleBGObj.get(), titleBGOrigin);
+    onRankMenuIn();
+}
+
+void MenuCommunity::setTitle(std::string key) {
+    titleKeyStamp = std::move(key);
+    setText(titleLabel, GameSystem::Sys()->getText(titleKeyStamp));
+}
+
+// The category page, or the detail page with the own bar, or neither.
+void MenuCommunity::showPages(bool categories, bool detail) {
+    setActive(rankingObj, categories);
+    setActive(rankingDetailObj, detail);
+    setActive(rankingSelfObj, detail);
+}
+
+void MenuCommunity::rowsIn(WidgetScrollView& list, GMenuList::DataList datas, const std::string& next) {
+    list.setItemData(std::move(datas), true);
+    list.setLockScroll(true);
+    itemMoveIn(list.getVisualItemObjs(), list.getStartLocalOrigin().x, ROW_MOVE_DELAY, ROW_MOVE_CAP, false,
+               next, {});
+    list.refreshScrollView();
+}
+
+void MenuCommunity::rowsOut(WidgetScrollView* list, const std::string& next) {
+    if (!list) {
+        CocosAction::RunAction(&object(), CCCallFunc::create(&object(), next));
+        return;
+    }
+    list->setLockScroll(true);
+    itemMoveOut(list->getVisualItemObjs(), ROW_MOVE_DELAY, ROW_MOVE_CAP, false, next, {});
+}
+
+// ---- the category page ----
+
+void MenuCommunity::onRankMenuIn() {
+    setTitle(CONST::TEXT_RANK_TITLE);
+    animateTitleItemIn(titleItemObj.get(), titleItemOrigin, titleGearObj.get(), "", {});
+    showPages(true, false);
+    const auto& periods = GameSystem::Sys()->rankingDurationTable;
+    GMenuList::DataList records;
+    for (size_t i = 0; i < RANKING.size(); ++i) {
+        auto record = std::make_shared<StructRankingItem::Data>();
+        eng::Ref<MenuCommunity> self(this);
+        record->clickDelegate = [self](eng::Object* clicked) {
+            if (MenuCommunity* menu = self.get(); menu && !menu->destroyed())
+                menu->onRankingItemClicked(clicked);
+        };
+        record->title = RANKING[i];
+        if (auto period = periods.find(RANKING[i]); period != periods.end()) record->date = period->second;
+        record->index = static_cast<int>(i);
+        records.push_back(std::move(record));
+    }
+    if (WidgetScrollView* list = rankingScrollView.get())
+        rowsIn(*list, std::move(records), "onRankMenuInEnd");
+    else
+        onRankMenuInEnd();
+}
+
+void MenuCommunity::onRankMenuInEnd() {
+    if (WidgetScrollView* list = rankingScrollView.get()) list->setLockScroll(false);
+    animateState = STATE_RANK;
+}
+
+void MenuCommunity::onRankingItemClicked(eng::Object* btnObj) {
+    if (animateState == STATE_ANIMATING) return;
+    const StructRankingItem* row = nullptr;
+    if (WidgetScrollView* list = rankingScrollView.get(); list && btnObj)
+        for (WidgetScrollView::ScrollItem* item : list->getVisualItems())
+            if (auto* category = dynamic_cast<StructRankingItem*>(item);
+                category && category->btnObj.get() == btnObj)
+                row = category;
+    const int index = row ? row->index() : -1;
+    if (index < 0 || index >= static_cast<int>(RANKING.size())) {
+        eng::Log::write("MenuCommunity: a click from an object that is not one of its categories");
+        return;
+    }
+    GAudio::playSFX(CONST::SFX_BTN_WEAK);
+    animateState = STATE_ANIMATING;
+    rankDetailIndexStamp = index;
+    Networking::QueryRankingInfo(RANKING[size_t(index)], &object(), "onQueryRankingInfo");
+}
+
+void MenuCommunity::onQueryRankingInfo(bool success) {
+    if (!success) {
+        animateState = STATE_RANK;
+        return;
+    }
+    if (WidgetScrollView* list = rankingScrollView.get()) list->setLockScroll(true);
+    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "", {});
+    rowsOut(rankingScrollView.get(), "onRankingDetailReadyIn");
+}
+
+// ---- the detail page ----
+
+void MenuCommunity::onRankingDetailReadyIn() {
+    if (WidgetScrollView* list = rankingScrollView.get()) list->setLockScroll(false);
+    setTitle(RANKING[size_t(rankDetailIndexStamp)]);
+    showPages(false, true);
+    showSelfRank();
+    animateTitleItemIn(titleItemObj.get(), titleItemOrigin, titleGearObj.get(), "", {});
+    selfBarIn();
+    const auto& datas = GameSystem::Sys()->rankingDatas;
+    GMenuList::DataList entries =
+        datas ? GMenuList::DataList(datas->begin(), datas->end()) : GMenuList::DataList{};
+    if (WidgetScrollView* list = rankingDetailScrollView.get())
+        rowsIn(*list, std::move(entries), "onRankingDetailIn");
+    else
+        onRankingDetailIn();
+}
+
+// The player's own entry, the first with their uid; the no-rank picture when they are not listed.
+void MenuCommunity::showSelfRank() {
+    const auto& datas = GameSystem::Sys()->rankingDatas;
+    const std::optional<std::string> uid = Networking::GetPlayerUID();
+    const RankingDetailItemData* self = nullptr;
+    if (datas && uid)
+        for (const auto& entry : *datas)
+            if (entry && entry->uid == *uid) {
+                self = entry.get();
+                break;
+            }
+    setActive(rankingSelfNoRankObj, self == nullptr);
+    setText(rankingSelfRankLabel, self ? "NO." + std::to_string(self->ranking) : std::string("NO.--"));
+    setText(rankingSelfValueLabel, self ? self->score : std::string("----"));
+}
+
+void MenuCommunity::selfBarIn() {
+    if (eng::Object* shadow = rankingSelfShadowObj.get()) {
+        shadow->transform().setLocalPosition(rankingSelfShadowOrigin + SELF_SHADOW_SLIDE);
+        CocosAction::RunAction(
+            shadow,
+            CCEaseOut::create(CCMoveTo::create(SELF_MOVE_TIME, rankingSelfShadowOrigin), kShadowEaseRate));
+    }
+    if (eng::Object* item = rankingSelfItemObj.get()) {
+        item->transform().setLocalPosition(rankingSelfItemOrigin + SELF_ITEM_SLIDE);
+        CocosAction::RunAction(
+            item, CCEaseBackOut::create(CCMoveTo::create(SELF_MOVE_TIME, rankingSelfItemOrigin)));
+    }
+}
+
+void MenuCommunity::onRankingDetailIn() {
+    if (WidgetScrollView* list = rankingDetailScrollView.get()) list->setLockScroll(false);
+    animateState = STATE_RANK_DETAIL;
+}
+
+// ---- back ----
+
+void MenuCommunity::onBackClicked(eng::Object*) {
+    if (animateState == STATE_RANK_DETAIL) {
+        animateState = STATE_ANIMATING;
+        GAudio::playSFX(CONST::SFX_BTN_WEAK);
+        if (WidgetScrollView* list = rankingDetailScrollView.get()) list->setLockScroll(true);
+        animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "exitRankingDetail",
+                            std::string("onRankMenuIn"));
+    } else if (animateState == STATE_RANK) {
+        animateState = STATE_ANIMATING;
+        GAudio::playSFX(CONST::SFX_BTN_WEAK);
+        rowsOut(rankingScrollView.get(), "exitCommunity");
+    }
+}
+
+// ---- leaving the detail page ----
+
+void MenuCommunity::exitRankingDetail(const std::string& next) {
+    if (eng::Object* shadow = rankingSelfShadowObj.get())
+        CocosAction::RunAction(shadow,
+                               CCEaseBackIn::create(CCMoveBy::create(SELF_MOVE_TIME, SELF_SHADOW_SLIDE)));
+    eng::Object* item = rankingSelfItemObj.get();
+    if (!item) {
+        exitRankingDetail02(next);
+        return;
+    }
+    CocosAction::RunAction(
+        item, CCSequence::create({CCEaseBackIn::create(CCMoveBy::create(SELF_MOVE_TIME, SELF_ITEM_SLIDE)),
+                                  CCCallFunc::create(&object(), "exitRankingDetail02", next)}));
+}
+
+void MenuCommunity::exitRankingDetail02(const std::string& next) {
+    WidgetScrollView* list = rankingDetailScrollView.get();
+    if (!list) {
+        exitRankingDetail03(next);
+        return;
+    }
+    itemMoveOut(list->getVisualItemObjs(), ROW_MOVE_DELAY, ROW_MOVE_CAP, false, "exitRankingDetail03", next);
+}
+
+// The avatars live only as long as the detail page: the entries' pictures go, then the downloader's.
+void MenuCommunity::exitRankingDetail03(const std::string& next) {
+    GameSystem& s = *GameSystem::Sys();
+    if (s.rankingDatas)
+        for (const auto& entry : *s.rankingDatas)
+            if (entry) entry->destroyImage();
+    s.rankingDatas.reset();
+    TamberlynDownload::ReleaseTextures();
+    object().sendMessage(next);
+}
+
+// ---- leaving ----
+
+void MenuCommunity::pageItemOut(const std::string& next) {
+    const int old = animateState;
+    animateState = STATE_ANIMATING;
+    if (old == STATE_RANK_DETAIL) {
+        if (WidgetScrollView* list = rankingDetailScrollView.get()) list->setLockScroll(true);
+        exitRankingDetail(next);
+    } else if (old == STATE_RANK) {
+        rowsOut(rankingScrollView.get(), next);
+    }
+}
+
+void MenuCommunity::exitCommunity() {
+    showPages(false, false);
+    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "onExitCommunity01", {});
+}
+
+void MenuCommunity::onExitCommunity01() {
+    animateTitleBGOut(titleBGObj.get(), "", {});
+    animateBGOut(bgSprite.get(), "onExitCommunity02", {});
+}
+
+void MenuCommunity::onExitCommunity02() {
+    isComeFromAnotherMenu = false;
+    finishBackHome();
+}
+
+void MenuCommunity::exitCommunityToAnother() {
+    isComeFromAnotherMenu = false;
+    showPages(false, false);
+    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "onExitCommunityToAnother01", {});
+}
+
+void MenuCommunity::onExitCommunityToAnother01() { finishGotoAnother(anotherMenuStamp); }
