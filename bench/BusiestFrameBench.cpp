@@ -5,6 +5,7 @@
 #include "bench/support/ColdStart.h"
 #include "bench/support/FeverQuiz.h"
 #include "bench/support/HubAtRest.h"
+#include "bench/support/RankingDetailPage.h"
 #include "core/Networking.h"
 #include "engine/core/Engine.h"
 #include "menus/GameMenu.h"
@@ -14,6 +15,7 @@
 #include "menus/MenuWorld.h"
 #include "menus/StructStageItem.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <functional>
@@ -27,7 +29,8 @@ using EnginePtr = std::unique_ptr<eng::Engine>;
 
 constexpr float kDt = 1.0f / 60;
 constexpr int kWarmFrames = 120;
-constexpr int kMeasuredFrames = 600;
+constexpr int kBatches = 5;
+constexpr int kBatchFrames = 120;
 
 // Each screen's entrance done and its rows filled; a second more for the entry animations to settle.
 EnginePtr settled(HubAtRest& hub) {
@@ -45,6 +48,8 @@ EnginePtr titleAtRest() {
 EnginePtr hubWithTheWorld() { return HubAtRest::open().engine; }
 
 EnginePtr heroinePanel() { return HubAtRest::openWithTheHeroinePanel().engine; }
+
+EnginePtr rankingDetail() { return quiz::bench::RankingDetailPage::open(100).engine; }
 
 EnginePtr quizInFever() { return quiz::bench::FeverQuiz::open().engine; }
 
@@ -126,6 +131,7 @@ const Screen kScreens[] = {
     {"quiz-fever", quizInFever},
     {"missions-achievements", missionAchievements},
     {"shop-diamonds", shopDiamonds},
+    {"ranking-detail", rankingDetail},
 };
 
 struct Measured {
@@ -133,13 +139,19 @@ struct Measured {
     double allocationsPerFrame = 0;
 };
 
+// The least mean of a few batches, which other work on the machine can only make longer.
 Measured measure(eng::Engine& engine) {
     for (int i = 0; i < kWarmFrames; ++i) engine.step(kDt);
+    Measured best{1e300, 0};
     quiz::bench::AllocCounter allocs;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kMeasuredFrames; ++i) engine.step(kDt);
-    const auto spent = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    return {spent / kMeasuredFrames, static_cast<double>(allocs.count()) / kMeasuredFrames};
+    for (int batch = 0; batch < kBatches; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBatchFrames; ++i) engine.step(kDt);
+        const auto spent = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start);
+        best.nsPerFrame = std::min(best.nsPerFrame, spent.count() / kBatchFrames);
+    }
+    best.allocationsPerFrame = static_cast<double>(allocs.count()) / (kBatches * kBatchFrames);
+    return best;
 }
 
 void BM_BusiestFrame(benchmark::State& state) {
