@@ -85,17 +85,27 @@ std::string nineteenAchievements() {
     return R"({"info":{)" + info + R"(},"progress":{)" + progress + "}}";
 }
 
+// A sub menu opened from the hub's bar, then the page of one of its main entries; false when it did not
+// get there.
+template <class Menu>
+bool openPage(HubAtRest& hub, Menu* menu, const eng::Ref<eng::Object>& barButton, int mainState,
+              void (Menu::*pressEntry)(eng::Object*), int pageState, eng::Ref<eng::Object> Menu::*entry) {
+    if (!menu) return false;
+    GameMenu::Instance()->onMenuButtonClicked(barButton.get());
+    if (!hub.stepUntil([&] { return menu->state() == mainState; })) return false;
+    (menu->*pressEntry)((menu->*entry).get());
+    return hub.stepUntil([&] { return menu->state() == pageState; });
+}
+
 EnginePtr missionAchievements() {
     HubAtRest hub = HubAtRest::open();
     if (!hub.engine) return nullptr;
     hub.answer(Networking::ACTION_ACHIEVE_INFO, nineteenAchievements());
     GameMenu* menu = GameMenu::Instance();
-    auto* mission = dynamic_cast<MenuMission*>(menu->menuMission.get());
-    if (!mission) return nullptr;
-    menu->onMenuButtonClicked(menu->btnMenuMissionObj.get());
-    if (!hub.stepUntil([&] { return mission->state() == MenuMission::STATE_MAIN; })) return nullptr;
-    mission->onMainItemClicked(mission->achieveItemObj.get());
-    if (!hub.stepUntil([&] { return mission->state() == MenuMission::STATE_ACHIEVE; })) return nullptr;
+    if (!openPage(hub, dynamic_cast<MenuMission*>(menu->menuMission.get()), menu->btnMenuMissionObj,
+                  MenuMission::STATE_MAIN, &MenuMission::onMainItemClicked, MenuMission::STATE_ACHIEVE,
+                  &MenuMission::achieveItemObj))
+        return nullptr;
     return settled(hub);
 }
 
@@ -109,12 +119,10 @@ EnginePtr shopDiamonds() {
         {"google_id":"numarill.vip","id":"p9","name":"VIP","icon":0,"price":"$9"}]})");
     GameMenu* menu = GameMenu::Instance();
     auto* shop = dynamic_cast<MenuShop*>(menu->menuShop.get());
-    if (!shop) return nullptr;
-    menu->onMenuButtonClicked(menu->btnMenuShopObj.get());
-    if (!hub.stepUntil([&] { return shop->state() == MenuShop::STATE_MAIN; })) return nullptr;
-    shop->onMainPageButtonClicked(shop->btnDiamondObj.get());
-    if (!hub.stepUntil([&] { return shop->state() == MenuShop::STATE_DIAMOND; })) return nullptr;
-    if (!shop->discountObj || !shop->discountObj->activeInHierarchy()) return nullptr;
+    if (!openPage(hub, shop, menu->btnMenuShopObj, MenuShop::STATE_MAIN, &MenuShop::onMainPageButtonClicked,
+                  MenuShop::STATE_DIAMOND, &MenuShop::btnDiamondObj) ||
+        !shop->discountObj || !shop->discountObj->activeInHierarchy())
+        return nullptr;
     return settled(hub);
 }
 
