@@ -55,7 +55,7 @@ bool DrawnTextCheck::hasInk(const std::string& text) {
 bool DrawnTextCheck::coveredAfter(const std::vector<Drawn>& drawn, size_t index, eng::Vec2 point) {
     for (size_t i = index + 1; i < drawn.size(); ++i) {
         const ui::Widget& w = *drawn[i].widget;
-        if (!w.isVisible() || w.finalAlpha() < kMinAlpha) continue;
+        if (!w.isVisible() || w.finalAlpha() < kCoverAlpha) continue;
         if (PictureCheck::screenRect(w, *drawn[i].camera).contains(point) &&
             eng::UiDrawer::clipFor(w, *drawn[i].camera).contains(point))
             return true;
@@ -68,7 +68,7 @@ std::vector<PictureCheck::Area> DrawnTextCheck::labels(const eng::Letterbox& let
     std::vector<PictureCheck::Area> areas;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const auto* label = dynamic_cast<const ui::Label*>(drawn[i].widget);
-        if (!label || !label->isVisible() || !hasInk(label->text()) || label->finalAlpha() < kMinAlpha) continue;
+        if (!label || !label->isVisible() || !hasInk(label->text()) || label->finalAlpha() < kLabelAlpha) continue;
         const eng::Camera& camera = *drawn[i].camera;
         const eng::Rect whole = PictureCheck::screenRect(*label, camera);
         const eng::Rect shown = overlap(whole, eng::UiDrawer::clipFor(*label, camera));

@@ -1,8 +1,10 @@
 // The labels a frame draws with a text, for the picture check: every label in the UI trees' drawing
-// lists, cameras in drawing order, that has something besides spaces to show, a final alpha of at least
-// one half, a part inside its clip, and no widget of alpha one half or more drawn after it over its
-// centre (a popup's panel, a guide's mask). Each becomes a label area named by its object's path and cut
-// to its clip, so a label whose glyphs are missing, clipped away or drawn elsewhere fails the picture.
+// lists, cameras in drawing order, that has something besides spaces to show, its full alpha, a part
+// inside its clip, and no widget of alpha one half or more drawn after it over its centre (a popup's
+// panel, a guide's mask). Each becomes a label area named by its object's path and cut to its clip, so a
+// label whose glyphs are missing, clipped away or drawn elsewhere fails the picture. A label in the
+// middle of a fade is left out: its ink is blended with whatever lies under it, so no pixel need hold
+// its own colour (the hub's badge fades out and in every four seconds).
 #pragma once
 
 #include "apps/game/PictureCheck.h"
@@ -24,7 +26,10 @@ namespace quiz {
 
 class DrawnTextCheck {
 public:
-    static constexpr float kMinAlpha = 0.5f;
+    // A label at this alpha at least is drawn in its own colour.
+    static constexpr float kLabelAlpha = 0.99f;
+    // A widget at this alpha at least drawn over a label's centre hides it.
+    static constexpr float kCoverAlpha = 0.5f;
 
     // One widget of the frame and the camera that draws it.
     struct Drawn {

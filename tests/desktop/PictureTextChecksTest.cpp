@@ -1,5 +1,5 @@
 // The picture's text checks on the title drawn headless, its exit popup open over it: every label the
-// frame draws holds its ink, and the Chinese and the English pictures each show their own language. A
+// frame draws at full alpha, and not under the popup's panel, holds its ink, and the Chinese and the English pictures each show their own language. A
 // label whose text is cleared before drawing, and a screen left with one label in the other language,
 // each fail on exactly that label.
 #include "apps/game/DrawnTextCheck.h"
@@ -64,6 +64,10 @@ TEST_F(PictureTextChecksTest, EveryDrawnLabelHoldsItsInkAndAClearedOneFailsAlone
     EXPECT_FALSE(has(labels, *prompt())) << "a label under the popup's panel is checked";
     const eng::Screenshot whole = pictures->take();
     EXPECT_EQ(problems(whole, labels), std::vector<std::string>{});
+    // A label half faded is drawn blended with what lies under it: it is not checked.
+    popup->btnYesLabelM->setAlpha(0.7f);
+    EXPECT_FALSE(has(DrawnTextCheck::labels(HeadlessPicture::letterbox()), *popup->btnYesLabelM));
+    popup->btnYesLabelM->setAlpha(1);
 
     for (ui::Label* cleared : {popup->messageLabelM.get(), popup->btnYesLabelM.get(), popup->btnNoLabelM.get()}) {
         const std::string path = DrawnTextCheck::pathOf(cleared->object());
