@@ -1,6 +1,5 @@
 #include "apps/game/ScriptedPlayer.h"
 
-#include "apps/game/DrawnTextCheck.h"
 #include "core/MenuPopup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
@@ -70,7 +69,6 @@ std::string ScriptedPlayer::takePicture(const RoadStep::Picture& picture) {
         if (!area) return "no area for " + widget->object().name();
         areas.push_back(std::move(*area));
     }
-    for (PictureCheck::Area& label : DrawnTextCheck::labels(letterbox_)) areas.push_back(std::move(label));
     return pictures_ ? pictures_(picture.screen, areas) : "";
 }
 

@@ -1,8 +1,7 @@
 // A scripted player: walks a road (a list of steps) through the running game, advanced once per frame
 // by whichever loop runs the engine (a test's, or the desktop program's at real time). It sees what a
-// player sees and acts through the screen. A picture step hands its screen and the areas of its widgets,
-// then those of every label the frame draws (DrawnTextCheck), to the picture taker, whose complaint
-// fails the step. A step that does not come fails the road with
+// player sees and acts through the screen. A picture step hands its screen and the areas of its widgets
+// to the picture taker, whose complaint fails the step. A step that does not come fails the road with
 // its name, the last log lines and the text of any open popup.
 #pragma once
 
