@@ -1,6 +1,6 @@
 // The downloader's scaling: a 512 x 512 picture to the 128 x 128 avatar size, on 1 core, 2 cores and
-// every core. The frame that finishes a download waits for it, so the budget is an eighth of a 60 Hz
-// frame. The speed-up counter compares each run with the one-core run.
+// every core. The frame that finishes a download waits for it. The speed-up counter compares each
+// run with the one-core run.
 #include "bench/support/Budget.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Texture.h"
@@ -47,7 +47,9 @@ void BM_Scale512To128(benchmark::State& state) {
     else if (oneCoreNs > 0)
         state.counters["speed-up"] = oneCoreNs / ns;
     const std::string on = cores == 1 ? "1 core" : std::to_string(cores) + " cores";
-    quiz::bench::timeBudget(state, "ns per 512 x 512 to 128 x 128 scaling on " + on, 2'000'000);
+    // Every core at least twice as fast as one; two never slower than one.
+    const double limit = cores == 1 || cores == 2 ? 300'000 : 150'000;
+    quiz::bench::timeBudget(state, "ns per 512 x 512 to 128 x 128 scaling on " + on, limit);
 }
 BENCHMARK(BM_Scale512To128)
     ->ArgName("cores")

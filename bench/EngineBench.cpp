@@ -1,4 +1,4 @@
-// The engine's own costs: a frame of many objects, one message by name, the heap traffic of an
+// The engine's own costs: a frame of many objects, a type lookup, one message by name, the heap traffic of an
 // idle frame (which must be none), and destroying many children of one parent in one frame.
 #include "bench/support/Budget.h"
 #include "engine/core/Engine.h"
@@ -26,9 +26,28 @@ void BM_FrameOf1000Objects(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) engine.createObject("o")->addComponent<Idle>();
     engine.step(1.0f / 60);
     for (auto _ : state) engine.step(1.0f / 60);
-    quiz::bench::timeBudget(state, "ns per frame of 1000 idle objects", 200'000);
+    quiz::bench::timeBudget(state, "ns per frame of 1000 idle objects", 6'000);
 }
 BENCHMARK(BM_FrameOf1000Objects);
+
+// A type lookup through the class table, on an object of eight components, the one asked for last.
+class Other : public eng::Component {
+    ENG_COMPONENT(Other, eng::Component)
+};
+
+void BM_GetComponentAmongEight(benchmark::State& state) {
+    eng::Engine engine;
+    eng::Object* o = engine.createObject("o");
+    for (int i = 0; i < 7; ++i) o->addComponent<Other>();
+    const Target* last = o->addComponent<Target>();
+    for (auto _ : state) {
+        const Target* found = o->getComponent<Target>();
+        benchmark::DoNotOptimize(found);
+    }
+    if (o->getComponent<Target>() != last) state.SkipWithError("the lookup found another component");
+    quiz::bench::timeBudget(state, "ns per getComponent among eight components", 20);
+}
+BENCHMARK(BM_GetComponentAmongEight);
 
 void BM_MessageByName(benchmark::State& state) {
     eng::Engine engine;

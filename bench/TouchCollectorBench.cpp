@@ -53,7 +53,7 @@ void BM_TouchCollectorFrame(benchmark::State& state) {
 
     quiz::bench::AllocCounter allocs;
     for (auto _ : state) engine.step(kDt);
-    quiz::bench::timeBudget(state, "ns per frame, 50 areas and two fingers", 200'000);
+    quiz::bench::timeBudget(state, "ns per frame, 50 areas and two fingers", 5'000);
     quiz::bench::allocBudget(state, "heap allocations per frame", 0, allocs);
 }
 BENCHMARK(BM_TouchCollectorFrame);

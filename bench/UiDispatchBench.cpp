@@ -1,5 +1,6 @@
 // The UI camera's event dispatch: one tap (the press frame and the release frame, each ray-casting
-// into every collider) on a screen of 200 widgets, each with a collider: 20 rows of 10 buttons.
+// into every collider) on a screen of 200 widgets, each with a collider: 20 rows of 10 buttons. A
+// steady tap allocates nothing.
 #include "bench/support/Budget.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Builder.h"
@@ -25,15 +26,20 @@ void BM_TapOverTwoHundredWidgets(benchmark::State& state) {
     engine.step(1.0f / 60);
 
     const eng::Vec2 target{360 - 315 + 70 * 4, 640 + 600 - 62 * 10}; // a button in the middle
-    for (auto _ : state) {
+    const auto tap = [&] {
         engine.input().mouseMove(target);
         engine.input().mouseDown(0);
         engine.step(1.0f / 60);
         engine.input().mouseUp(0);
         engine.step(1.0f / 60);
-    }
+    };
+    tap(); // the event lists take their room
+    clicks = 0;
+    quiz::bench::AllocCounter allocs;
+    for (auto _ : state) tap();
     if (clicks != static_cast<int>(state.iterations())) state.SkipWithError("a tap did not click");
-    quiz::bench::timeBudget(state, "ns per tap over 200 widgets", 250'000);
+    quiz::bench::timeBudget(state, "ns per tap over 200 widgets", 20'000);
+    quiz::bench::allocBudget(state, "heap allocations per tap", 0, allocs);
 }
 BENCHMARK(BM_TapOverTwoHundredWidgets);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/WebRequest.h"
 
@@ -13,31 +14,41 @@
 #include <utility>
 
 namespace {
-// The pixels as floats into `out`, row after row from the bottom as getPixels gives them, but read
-// straight from the raw rows: pixel by pixel costs more than the whole bilinear pass.
-void readPixels(const eng::Texture& tex, std::vector<eng::Color>& out) {
-    static const std::array<float, 256> unit = [] {
-        std::array<float, 256> values{};
-        for (int i = 0; i < 256; ++i) values[size_t(i)] = float(i) / 255.0f;
-        return values;
-    }();
-    const std::vector<uint8_t>& bytes = tex.data();
-    const bool alpha = tex.format() == eng::Texture::Format::RGBA32;
-    const size_t step = alpha ? 4 : 3;
-    out.clear();
-    out.reserve(size_t(tex.width()) * tex.height());
-    for (size_t p = 0; p + step <= bytes.size(); p += step)
-        out.push_back(
-            {unit[bytes[p]], unit[bytes[p + 1]], unit[bytes[p + 2]], alpha ? unit[bytes[p + 3]] : 1.0f});
-}
+// Byte values as floats, as the texture reads them.
+const std::array<float, 256> kUnit = [] {
+    std::array<float, 256> values{};
+    for (int i = 0; i < 256; ++i) values[size_t(i)] = float(i) / 255.0f;
+    return values;
+}();
+
+// A slice's copy of the scaler's shared values. Kept in locals, they stay in registers: the slice's
+// byte writes could otherwise be the shared values, which would be read again after each one.
+struct Slice {
+    const uint8_t* src;
+    size_t step; // bytes a source pixel
+    uint8_t* dst;
+    int w, h, w2;
+    float ratioX, ratioY;
+
+    eng::Color read(size_t index) const {
+        const uint8_t* p = src + index * step;
+        return {kUnit[p[0]], kUnit[p[1]], kUnit[p[2]], step == 4 ? kUnit[p[3]] : 1.0f};
+    }
+    void write(size_t index, eng::Color c) const {
+        uint8_t* p = dst + index * 3; // the result is 24-bit
+        p[0] = eng::Texture::toByte(c.r);
+        p[1] = eng::Texture::toByte(c.g);
+        p[2] = eng::Texture::toByte(c.b);
+    }
+};
 } // namespace
 
 eng::Singleton<TamberlynDownload> TamberlynDownload::single{
     GAME_OBJECT_NAME, eng::Singleton<TamberlynDownload>::Kept,
     [](TamberlynDownload& downloader) { downloader.init(); }};
 eng::ResetRegistry::Hook TamberlynDownload::resetHook([] {
-    texColors = {};
-    newColors = {};
+    srcBytes = nullptr;
+    dstBytes = nullptr;
 });
 
 // ---- the object ----
@@ -81,10 +92,6 @@ void TamberlynDownload::ReleaseTextures() {
         if (auto www = std::exchange(load->www, nullptr)) www->dispose();
     self.textureLoadList.clear();
     self.textureLoadTable.clear();
-    // The scaler keeps its arrays between the pictures of a page; a page that lets go of its
-    // pictures lets go of them too.
-    texColors = {};
-    newColors = {};
 }
 
 void TamberlynDownload::update() {
@@ -183,8 +190,9 @@ eng::Texture* TamberlynDownload::ThreadedScale(const eng::Texture* tex, int newW
 
     const int width = tex->width();
     const int height = tex->height();
-    readPixels(*tex, texColors);
-    newColors.assign(size_t(newWidth) * newHeight, eng::Color{});
+    srcBytes = tex->data().data();
+    srcStep = tex->format() == eng::Texture::Format::RGBA32 ? 4 : 3;
+    dstBytes = result->pixelBytes().data();
     if (useBilinear) {
         // A one-pixel side has no neighbour to step towards.
         ratioX = width > 1 ? 1.0f / (float(newWidth) / float(width - 1)) : 0.0f;
@@ -197,78 +205,50 @@ eng::Texture* TamberlynDownload::ThreadedScale(const eng::Texture* tex, int newW
     h = height;
     w2 = newWidth;
     const int cores = std::clamp(engine.platform().processorCount, 1, newHeight);
-    scaleRows(useBilinear, cores, newHeight);
-
-    result->setPixels(newColors);
+    scaleRows(engine, useBilinear, cores, newHeight);
+    srcBytes = nullptr;
+    dstBytes = nullptr;
     result->apply();
     return result;
 }
 
-void TamberlynDownload::scaleRows(bool useBilinear, int cores, int targetHeight) {
+void TamberlynDownload::scaleRows(eng::Engine& engine, bool useBilinear, int cores, int targetHeight) {
     void (*worker)(ThreadData) = useBilinear ? &BilinearScale : &PointScale;
-    {
-        std::lock_guard lock(mutex);
-        finishCount = 0;
-    }
     const int slice = targetHeight / cores;
-    std::vector<std::thread> threads;
-    threads.reserve(size_t(cores - 1));
-    for (int k = 0; k < cores - 1; ++k) {
-        const ThreadData data(slice * k, slice * (k + 1));
-        try {
-            threads.emplace_back(runSlice, worker, data);
-        } catch (const std::system_error&) {
-            runSlice(worker, data); // no thread to spare: do the slice here
-        }
-    }
-    runSlice(worker, ThreadData(slice * (cores - 1), targetHeight));
-    {
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [cores] { return finishCount >= cores; });
-    }
-    for (std::thread& t : threads) t.join();
-}
-
-void TamberlynDownload::runSlice(void (*worker)(ThreadData), ThreadData data) {
-    try {
-        worker(data);
-    } catch (...) {
-        // Still counted below: a lost slice must not leave the main thread waiting for ever.
-    }
-    {
-        std::lock_guard lock(mutex);
-        ++finishCount;
-    }
-    finished.notify_all();
+    engine.service<eng::WorkerPool>().run(cores, [&](int k) {
+        worker(ThreadData(slice * k, k == cores - 1 ? targetHeight : slice * (k + 1)));
+    });
 }
 
 void TamberlynDownload::BilinearScale(ThreadData data) {
+    const Slice s{srcBytes, srcStep, dstBytes, w, h, w2, ratioX, ratioY};
     for (int y = data.start; y < data.end; ++y) {
-        const float fy = float(y) * ratioY;
-        const int yFloor = std::min(int(std::floor(fy)), h - 1);
+        const float fy = float(y) * s.ratioY;
+        // fy and fx are never negative: the conversion to int is their floor.
+        const int yFloor = std::min(int(fy), s.h - 1);
         // Neighbours are clamped to the picture, so one-pixel sides read their own edge.
-        const size_t row0 = size_t(yFloor) * w;
-        const size_t row1 = size_t(std::min(yFloor + 1, h - 1)) * w;
+        const size_t row0 = size_t(yFloor) * s.w;
+        const size_t row1 = size_t(std::min(yFloor + 1, s.h - 1)) * s.w;
         const float yLerp = fy - float(yFloor);
-        for (int x = 0; x < w2; ++x) {
-            const float fx = float(x) * ratioX;
-            const int xFloor = std::min(int(std::floor(fx)), w - 1);
-            const int x1 = std::min(xFloor + 1, w - 1);
+        for (int x = 0; x < s.w2; ++x) {
+            const float fx = float(x) * s.ratioX;
+            const int xFloor = std::min(int(fx), s.w - 1);
+            const int x1 = std::min(xFloor + 1, s.w - 1);
             const float xLerp = fx - float(xFloor);
-            const eng::Color top = ColorLerpUnclamped(texColors[row0 + xFloor], texColors[row0 + x1], xLerp);
-            const eng::Color bottom =
-                ColorLerpUnclamped(texColors[row1 + xFloor], texColors[row1 + x1], xLerp);
-            newColors[size_t(y) * w2 + x] = ColorLerpUnclamped(top, bottom, yLerp);
+            const eng::Color top = ColorLerpUnclamped(s.read(row0 + xFloor), s.read(row0 + x1), xLerp);
+            const eng::Color bottom = ColorLerpUnclamped(s.read(row1 + xFloor), s.read(row1 + x1), xLerp);
+            s.write(size_t(y) * s.w2 + x, ColorLerpUnclamped(top, bottom, yLerp));
         }
     }
 }
 
 void TamberlynDownload::PointScale(ThreadData data) {
+    const Slice s{srcBytes, srcStep, dstBytes, w, h, w2, ratioX, ratioY};
     for (int y = data.start; y < data.end; ++y) {
-        const size_t row = size_t(w) * std::min(int(ratioY * float(y)), h - 1);
-        for (int x = 0; x < w2; ++x) {
-            const int column = std::min(int(ratioX * float(x)), w - 1);
-            newColors[size_t(y) * w2 + x] = texColors[row + column];
+        const size_t row = size_t(s.w) * std::min(int(s.ratioY * float(y)), s.h - 1);
+        for (int x = 0; x < s.w2; ++x) {
+            const int column = std::min(int(s.ratioX * float(x)), s.w - 1);
+            s.write(size_t(y) * s.w2 + x, s.read(row + column));
         }
     }
 }

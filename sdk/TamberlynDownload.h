@@ -4,8 +4,9 @@
 // asked; an address is never fetched twice while it is cached or loading. Every caller gets the message
 // `callback` with a TextureAnswer {tag, texture}; the texture is none when there was no picture.
 //
-// Scaling is bilinear and spreads the target rows over worker threads, which see only plain float
-// arrays; texture objects stay on the main thread.
+// Scaling is bilinear and spreads the target rows over the engine's worker threads, which see only the
+// pictures' raw rows (each slice reads bytes as floats and writes its own rows back as bytes); texture
+// objects stay on the main thread.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -16,10 +17,8 @@
 #include "engine/msg/Record.h"
 #include "engine/render/Texture.h"
 
-#include <condition_variable>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -100,18 +99,16 @@ private:
     static eng::Singleton<TamberlynDownload> single;
     static eng::ResetRegistry::Hook resetHook;
 
-    // The scaler's shared state, read by its workers. The arrays keep their memory from one picture to the
-    // next (fresh pages cost more than the scaling), until ReleaseTextures.
-    static inline std::vector<eng::Color> texColors;
-    static inline std::vector<eng::Color> newColors;
+    // The scaler's shared state, read by its workers: the source's raw rows (read as floats by the
+    // slices) and the result's raw rows (each slice writes its own).
+    static inline const uint8_t* srcBytes = nullptr;
+    static inline size_t srcStep = 3; // bytes a source pixel
+    static inline uint8_t* dstBytes = nullptr;
     static inline int w = 0;
     static inline int h = 0;
     static inline float ratioX = 0;
     static inline float ratioY = 0;
     static inline int w2 = 0;
-    static inline int finishCount = 0;
-    static inline std::mutex mutex;
-    static inline std::condition_variable finished;
 
     void init();
     void startWaitingLoads();
@@ -121,7 +118,6 @@ private:
     eng::Ref<eng::Texture> pictureOf(const TextureLoad& load) const;
     void forget(const Load& load);
 
-    // Runs one slice and counts it finished, even when the worker fails.
-    static void runSlice(void (*worker)(ThreadData), ThreadData data);
-    static void scaleRows(bool useBilinear, int cores, int targetHeight);
+    // The target rows in `cores` slices on the engine's worker pool; the calling thread does the last.
+    static void scaleRows(eng::Engine& engine, bool useBilinear, int cores, int targetHeight);
 };

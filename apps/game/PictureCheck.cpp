@@ -140,7 +140,7 @@ std::string PictureCheck::areaProblem(const eng::Screenshot& picture, const Area
     if (area.kind == Kind::Sprite) {
         // At its centre, or, where a caption sits on it, half-way from there to an edge.
         const int cx = (x0 + x1 - 1) / 2, cy = (y0 + y1 - 1) / 2, dx = (x1 - x0) / 4, dy = (y1 - y0) / 4;
-        for (const auto [x, y] :
+        for (const auto& [x, y] :
              {std::pair{cx, cy}, {cx - dx, cy}, {cx + dx, cy}, {cx, cy - dy}, {cx, cy + dy}})
             if (distance(pixel(picture, x, y), area.color) <= kInkTolerance) return "";
         return what + " is not at its centre in its tint";

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <typeinfo>
 
 #ifndef QUIZ_ASSETS_DIR
 #define QUIZ_ASSETS_DIR "assets"
@@ -57,6 +58,7 @@ Engine::~Engine() {
     routines_.clear();
     invokes_.clear();
     behaviours_.clear();
+    unstarted_.clear();
     objects_.clear();
     assets_.clear();
     // Engines may end in any order: unlink this one so that no other keeps a pointer to it.
@@ -123,7 +125,11 @@ Object* Engine::createObject(std::string name, Object* parent) {
 void Engine::registerComponent(Component* c) {
     adopt(c);
     c->creationOrder_ = ++componentsMade_;
+    const ClassInfo& info = c->classInfo();
+    c->info_ = &info;
+    if (info.type() && *info.type() == typeid(*c)) c->hooks_ = info.hooks();
     behaviours_.push_back(c);
+    unstarted_.push_back(c);
     if (c->object().destroyed_) {
         c->destroyed_ = true; // added by a hook of a dying object: goes with it, never wakes
         return;
@@ -296,6 +302,7 @@ void Engine::destroyPhase() {
                 release(o.get());
             }
         std::erase_if(behaviours_, [](Component* c) { return c->destroyed_; });
+        std::erase_if(unstarted_, [](Component* c) { return c->destroyed_; });
         for (auto& o : objects_)
             if (!o->destroyed_) std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
         std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });

@@ -117,6 +117,8 @@ public:
     void loadScene(std::string name);
     const std::string& sceneName() const { return sceneName_; }
     // Builds objects without waking them, then wakes the whole batch (scene and template builders).
+    // Components already awake that the batch switches on or off get their enable or disable hook at
+    // its end.
     void beginBatch();
     void endBatch();
 
@@ -201,7 +203,12 @@ private:
     void disableSubtree(Object* o);
     void deliverOutside();
     void fixedPhase();
-    void startPhase(size_t existing);
+    // Components made up to `madeBefore` (creation order) that have not started get their start hook.
+    void startPhase(uint64_t madeBefore);
+    // Active and enabled (Component::isActiveAndEnabled), read in place on the frame's paths.
+    static bool running(const Component* c) {
+        return c->enabled_ && c->awoken_ && !c->destroyed_ && c->object_->activeInHierarchy_;
+    }
     void updatePhase(bool late);
     void routinePhase();
     void destroyPhase();
@@ -234,6 +241,7 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> behaviours_;
+    std::vector<Component*> unstarted_; // the live components not started yet, in creation order
     uint64_t componentsMade_ = 0;
     std::vector<std::unique_ptr<Asset>> assets_;
     std::vector<Object*> pendingDestroy_;
@@ -259,7 +267,7 @@ template <class T, class F>
 void Engine::eachOf(bool activeOnly, F f) const {
     for (Component* c : behaviours_) {
         if (c->destroyed() || (activeOnly && !(c->enabled() && c->object().activeInHierarchy()))) continue;
-        if (auto* t = dynamic_cast<T*>(c))
+        if (auto* t = componentAs<T>(c))
             if (f(t)) return;
     }
 }

@@ -43,7 +43,7 @@ void Engine::runFrame(float dt) {
     }
     clock_.advance(dt);
     // Components made from here on (by outside messages, web completions, fixed steps) start next frame.
-    const size_t existing = behaviours_.size();
+    const uint64_t existing = componentsMade_;
     input_.beginFrame();
     deliverOutside();
     fixedPhase();
@@ -96,7 +96,7 @@ void Engine::deliverOutside() {
         for (bool focused : events)
             for (size_t i = 0; i < behaviours_.size(); ++i) {
                 Component* c = behaviours_[i];
-                if (!c->destroyed_ && c->isActiveAndEnabled()) c->onApplicationFocus(focused);
+                if (running(c)) c->onApplicationFocus(focused);
             }
     }
 }
@@ -131,27 +131,31 @@ void Engine::fixedPhase() {
         const size_t n = behaviours_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = behaviours_[i];
-            if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->fixedUpdate();
+            if ((c->hooks_ & ClassInfo::kFixedUpdate) && c->started_ && running(c)) c->fixedUpdate();
         }
         if (fixedStepPass_) fixedStepPass_(fixed);
     }
 }
 
-void Engine::startPhase(size_t existing) {
-    for (size_t i = 0; i < existing; ++i) {
-        Component* c = behaviours_[i];
-        if (c->awoken_ && !c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) {
+void Engine::startPhase(uint64_t madeBefore) {
+    // Start hooks may make components: those are appended, made later, and wait for the next frame.
+    const size_t n = unstarted_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = unstarted_[i];
+        if (c->creationOrder_ <= madeBefore && !c->started_ && running(c)) {
             c->started_ = true;
             c->start();
         }
     }
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void Engine::updatePhase(bool late) {
+    const unsigned hook = late ? ClassInfo::kLateUpdate : ClassInfo::kUpdate;
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
-        if (!c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
+        if (!(c->hooks_ & hook) || !c->started_ || !running(c)) continue;
         if (late)
             c->lateUpdate();
         else

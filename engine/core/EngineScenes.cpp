@@ -19,6 +19,12 @@ void Engine::endBatch() {
         Component* c = behaviours_[i];
         if (!c->awoken_ && !c->destroyed_ && c->object().activeInHierarchy()) wakeComponents(&c->object());
     }
+    // Components awake before the batch whose object or own flag it switched get the enable or disable
+    // hook they missed (the engine's lists of cameras and colliders hang on those hooks).
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Component* c = behaviours_[i];
+        if (!c->destroyed_) enabledChanged(c);
+    }
 }
 
 Object* Engine::instantiate(std::string_view path, Object* parent) {
@@ -37,6 +43,7 @@ Object* Engine::instantiate(std::string_view path, Object* parent) {
 Object* Engine::copyTree(Object* src, Object* parent, std::vector<std::pair<EntityId, Entity*>>& remap) {
     Object* dst = createObject(src->name_, nullptr);
     dst->activeSelf_ = src->activeSelf_;
+    dst->updateActiveInHierarchy();
     dst->layer_ = src->layer_;
     dst->transform_.copyLocal(src->transform_);
     if (parent) dst->setParent(parent);

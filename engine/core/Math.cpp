@@ -38,8 +38,6 @@ float wrap360(float degrees) {
 
 Vec3 wrap360(Vec3 d) { return Vec3(wrap360(d.x), wrap360(d.y), wrap360(d.z)); }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
 float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 
 float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

@@ -50,7 +50,17 @@ float lerpAngle(float a, float b, float t);   // along the shortest way
 float inverseLerp(float a, float b, float v); // where v lies from a to b, in [0, 1]; 0 when a == b
 float moveTowards(float current, float target, float maxDelta);
 float repeat(float t, float length);
-float clamp01(float v);
+inline float clamp01(float v) { return v < 0.0f ? 0.0f : (1.0f < v ? 1.0f : v); } // NaN stays NaN
+
+// The first three components of m * Vec4(p, 1) and of m * Vec4(v, 0), worked out column by column
+// (the same sums in the same order, without the fourth row that is dropped anyway): the hit tests
+// call these for every collider of a frame.
+inline Vec3 transformPoint(const Mat4& m, Vec3 p) {
+    return Vec3(m[0]) * p.x + Vec3(m[1]) * p.y + Vec3(m[2]) * p.z + Vec3(m[3]);
+}
+inline Vec3 transformVector(const Mat4& m, Vec3 v) {
+    return Vec3(m[0]) * v.x + Vec3(m[1]) * v.y + Vec3(m[2]) * v.z;
+}
 
 } // namespace math
 } // namespace eng

@@ -16,10 +16,11 @@ void Object::setLayerRecursively(int layer) {
     for (Object* c : children_) c->setLayerRecursively(layer);
 }
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void Object::updateActiveInHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Object* c : children_) c->updateActiveInHierarchy();
 }
 
 void Object::setActive(bool active) {
@@ -30,6 +31,7 @@ void Object::setActive(bool active) {
     }
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    updateActiveInHierarchy();
     EngineInternal::activeChanged(engine_, this, was);
 }
 
@@ -54,6 +56,8 @@ void Object::setParent(Object* parent, bool keepWorld) {
     detachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    updateActiveInHierarchy();
+    transform_.parentChanged();
     if (keepWorld) {
         transform_.setPosition(worldPos);
         transform_.setRotation(worldRot);

@@ -28,7 +28,8 @@ public:
     void setLayerRecursively(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept on each object (updated as its own or an ancestor's flag changes, or its parent): a load.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
     bool destroyed() const { return destroyed_; }
     // The top of a widget tree (ui::UIRoot marks its object): colliders on it and below are the widget
@@ -75,6 +76,8 @@ private:
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const;
     void detachFromParent();
+    // Recomputes the kept active state from the flag and the parent's, and down the subtree if it changed.
+    void updateActiveInHierarchy();
     // Calls the method on this object's components (and its descendants'); the number of handlers.
     int deliver(std::string_view method, const Arg& arg);
     int deliverDown(std::string_view method, const Arg& arg);
@@ -86,6 +89,7 @@ private:
     std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool kept_ = false;          // survives scene loads (set on a root object)
     bool detachPending_ = false; // the destroy pass sweeps its children this round
@@ -106,7 +110,7 @@ template <class T>
 T* Object::getComponent() const {
     for (const auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -115,7 +119,7 @@ std::vector<T*> Object::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -124,7 +128,7 @@ void Object::collect(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     for (const Object* ch : children_) ch->collect(out, includeInactive);
 }
 

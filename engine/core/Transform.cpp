@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace eng {
@@ -25,7 +26,10 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-void Transform::setLocalRotation(Quat q) { rotation_ = glm::normalize(q); }
+void Transform::setLocalRotation(Quat q) {
+    rotation_ = glm::normalize(q);
+    localChanged();
+}
 
 Vec3 Transform::readBack(const std::optional<EulerMemo>& memo, const Quat& now) {
     return memo && memo->rotation == now ? memo->degrees : math::toEuler(now);
@@ -36,20 +40,59 @@ Vec3 Transform::localEulerAngles() const { return readBack(localEuler_, rotation
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     rotation_ = math::fromEuler(degrees);
     localEuler_ = EulerMemo{math::wrap360(degrees), rotation_};
+    localChanged();
 }
 
-Mat4 Transform::localMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), position_);
-    m *= glm::mat4_cast(rotation_);
-    return glm::scale(m, scale_);
+const Mat4& Transform::localMatrix() const {
+    if (localStale_) {
+        Mat4 m = glm::translate(Mat4(1.0f), position_);
+        m *= glm::mat4_cast(rotation_);
+        local_ = glm::scale(m, scale_);
+        localStale_ = false;
+    }
+    return local_;
 }
 
-Mat4 Transform::localToWorld() const {
-    const Transform* p = parent();
-    return p ? p->localToWorld() * localMatrix() : localMatrix();
+void Transform::markStale() {
+    if (stale_) return; // its descendants are stale already
+    stale_ = true;
+    for (Object* child : owner_.children()) child->transform().markStale();
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+const Transform::World& Transform::world() const {
+    if (!stale_) return world_;
+    const Mat4& local = localMatrix();
+    if (const Transform* p = parent()) {
+        const World& up = p->world();
+        world_.toWorld = up.toWorld * local;
+        world_.rotation = up.rotation * rotation_;
+        world_.lossyScale = up.lossyScale * scale_;
+    } else {
+        world_.toWorld = local;
+        world_.rotation = rotation_;
+        world_.lossyScale = scale_;
+    }
+    stale_ = false;
+    inverseStale_ = true;
+    ++world_.version;
+    return world_;
+}
+
+Mat4 Transform::localToWorld() const { return world().toWorld; }
+
+const Transform::World& Transform::withInverse() const {
+    world();
+    if (inverseStale_) {
+        world_.toLocal = glm::inverse(world_.toWorld);
+        world_.flat = std::abs(glm::determinant(world_.toWorld)) < 1e-20f;
+        inverseStale_ = false;
+    }
+    return world_;
+}
+
+Mat4 Transform::worldToLocal() const { return withInverse().toLocal; }
+
+bool Transform::isFlat() const { return withInverse().flat; }
 
 Vec3 Transform::position() const {
     const Transform* p = parent();
@@ -59,16 +102,15 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
     position_ = p ? p->inverseTransformPoint(world) : world;
+    localChanged();
 }
 
-Quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * rotation_ : rotation_;
-}
+Quat Transform::rotation() const { return world().rotation; }
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parent();
     rotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    localChanged();
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -83,14 +125,13 @@ void Transform::setEulerAngles(Vec3 degrees) {
     if (!parent()) localEuler_ = EulerMemo{wrapped, rotation_};
 }
 
-Vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * scale_ : scale_;
+Vec3 Transform::lossyScale() const { return world().lossyScale; }
+
+Vec3 Transform::transformPoint(Vec3 local) const { return math::transformPoint(world().toWorld, local); }
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    return math::transformPoint(withInverse().toLocal, world);
 }
-
-Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
-
-Vec3 Transform::inverseTransformPoint(Vec3 world) const { return Vec3(worldToLocal() * Vec4(world, 1.0f)); }
 
 Vec3 Transform::transformDirection(Vec3 local) const { return rotation() * local; }
 
@@ -102,7 +143,10 @@ void Transform::translate(Vec3 delta) { setPosition(position() + rotation() * de
 
 void Transform::translateWorld(Vec3 delta) { setPosition(position() + delta); }
 
-void Transform::rotate(Vec3 degrees) { rotation_ = glm::normalize(rotation_ * math::fromEuler(degrees)); }
+void Transform::rotate(Vec3 degrees) {
+    rotation_ = glm::normalize(rotation_ * math::fromEuler(degrees));
+    localChanged();
+}
 
 void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
     if (const auto q = facing(worldTarget - position(), worldUp)) setRotation(*q);

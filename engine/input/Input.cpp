@@ -33,11 +33,11 @@ void Input::beginFrame() {
     wheel_ = 0;
     escape_ = false;
 
-    std::vector<int> fingers, buttons;
-    while (!queue_.empty()) {
-        if (!apply(queue_.front(), fingers, buttons)) break;
-        queue_.pop_front();
-    }
+    changedFingers_.clear();
+    changedButtons_.clear();
+    auto next = queue_.begin();
+    while (next != queue_.end() && apply(*next, changedFingers_, changedButtons_)) ++next;
+    queue_.erase(queue_.begin(), next); // the rest waits; the vector keeps its room for the next events
 }
 
 // Applies one event; false when it must wait for the next frame (its finger or button has

@@ -3,10 +3,9 @@
 // most one change per finger or button per frame, so that every phase is seen once.
 #pragma once
 
-#include <deque>
-#include <vector>
-
 #include "engine/core/Math.h"
+
+#include <vector>
 
 namespace eng {
 
@@ -49,7 +48,17 @@ public:
     void beginFrame();
 
 private:
-    enum class Ev { TouchDown, TouchMove, TouchUp, TouchCancel, MouseDown, MouseUp, MouseMove, Wheel, Escape };
+    enum class Ev {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        Wheel,
+        Escape
+    };
     struct Event {
         Ev kind;
         int id = 0;
@@ -63,8 +72,10 @@ private:
     Touch* findTouch(int finger);
     bool apply(const Event& e, std::vector<int>& changedFingers, std::vector<int>& changedButtons);
 
-    std::deque<Event> queue_;
+    std::vector<Event> queue_; // in the order fed
     std::vector<Touch> touches_;
+    // The fingers and buttons changed so far in the frame being read (kept to reuse their room).
+    std::vector<int> changedFingers_, changedButtons_;
     Button mouse_[3];
     Vec2 mousePos_{0, 0};
     float wheel_ = 0;

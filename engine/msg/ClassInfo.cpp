@@ -6,10 +6,12 @@ namespace eng {
 
 std::unique_ptr<Component> ClassInfo::create() const { return create_ ? create_() : nullptr; }
 
-bool ClassInfo::isA(const ClassInfo& other) const {
-    for (const ClassInfo* c = this; c; c = c->parent_)
-        if (c == &other) return true;
-    return false;
+ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, std::unique_ptr<Component> (*create)())
+    : name_(std::move(name)), parent_(parent), create_(create) {
+    if (parent) {
+        bases_ = parent->bases_;
+        bases_.push_back(parent);
+    }
 }
 
 const ClassInfo::Method* ClassInfo::find(std::string_view method) const {
@@ -20,6 +22,8 @@ const ClassInfo::Method* ClassInfo::find(std::string_view method) const {
     return nullptr;
 }
 
-void ClassInfo::add(std::string_view name, Method m) { methods_.insert_or_assign(std::string(name), std::move(m)); }
+void ClassInfo::add(std::string_view name, Method m) {
+    methods_.insert_or_assign(std::string(name), std::move(m));
+}
 
 } // namespace eng

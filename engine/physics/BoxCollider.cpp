@@ -17,11 +17,11 @@ void BoxCollider::visitFields(FieldVisitor& v) {
 bool BoxCollider::intersect(const Ray& ray, float maxDistance, Hit& hit) const {
     // Slab test in the object's local space. The local direction keeps its length, so the ray
     // parameter stays the world distance along the unit world direction.
-    const Mat4 toWorld = transform().localToWorld();
-    if (std::abs(glm::determinant(toWorld)) < 1e-20f) return false; // scaled flat: no volume to hit
-    const Mat4 toLocal = glm::inverse(toWorld);
-    const Vec3 o = Vec3(toLocal * Vec4(ray.origin, 1));
-    const Vec3 d = Vec3(toLocal * Vec4(ray.direction, 0));
+    const Transform& t = transform();
+    if (t.isFlat()) return false; // scaled flat: no volume to hit
+    const Mat4 toLocal = t.worldToLocal();
+    const Vec3 o = math::transformPoint(toLocal, ray.origin);
+    const Vec3 d = math::transformVector(toLocal, ray.direction);
     const Vec3 half = glm::abs(size) * 0.5f;
     const Vec3 lo = center - half, hi = center + half;
 

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ActiveList.h"
 #include "engine/scene/FieldVisitor.h"
 
 #include <cmath>
@@ -9,24 +9,35 @@ namespace eng {
 
 namespace {
 constexpr float kTinyDepth = 1e-6f;
-
-struct Axes {
-    Vec3 position, right, up, forward;
-};
-
-Axes axesOf(const Transform& t) {
-    const Quat r = glm::normalize(t.rotation());
-    return {t.position(), r * Vec3(1, 0, 0), r * Vec3(0, 1, 0), r * Vec3(0, 0, 1)};
-}
 } // namespace
 
+const Camera::Axes& Camera::axes() const {
+    const Transform& t = transform();
+    const uint64_t version = t.worldVersion();
+    if (version != axesVersion_) {
+        const Quat r = glm::normalize(t.rotation());
+        axes_ = {t.position(), r * Vec3(1, 0, 0), r * Vec3(0, 1, 0), r * Vec3(0, 0, 1)};
+        axesVersion_ = version;
+    }
+    return axes_;
+}
+
 Camera* Camera::main() {
-    for (Camera* c : Engine::current().findAllActive<Camera>())
-        if (c->isMain) return c;
+    for (Camera* c : ActiveList<Camera>::of(Engine::current()).items())
+        if (c->isMain && !c->destroyed()) return c;
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() { return Engine::current().findAllActive<Camera>(); }
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : ActiveList<Camera>::of(Engine::current()).items())
+        if (!c->destroyed()) out.push_back(c);
+    return out;
+}
+
+void Camera::onEnable() { ActiveList<Camera>::of(engine()).add(this); }
+
+void Camera::onDisable() { ActiveList<Camera>::of(engine()).remove(this); }
 
 Rect Camera::pixelRect() const {
     const Platform& p = engine().platform();
@@ -46,7 +57,7 @@ Vec2 Camera::halfExtent(float atDepth) const {
 }
 
 Vec3 Camera::worldToViewportPoint(Vec3 world) const {
-    const Axes a = axesOf(transform());
+    const Axes& a = axes();
     const Vec3 d = world - a.position;
     const float z = glm::dot(d, a.forward);
     float scaleDepth = z;
@@ -59,7 +70,7 @@ Vec3 Camera::worldToViewportPoint(Vec3 world) const {
 }
 
 Vec3 Camera::viewportToWorldPoint(Vec3 vp) const {
-    const Axes a = axesOf(transform());
+    const Axes& a = axes();
     const Vec2 half = halfExtent(vp.z);
     const float x = (vp.x - 0.5f) * 2.0f * half.x;
     const float y = (vp.y - 0.5f) * 2.0f * half.y;
@@ -85,7 +96,7 @@ Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
 }
 
 Ray Camera::viewportPointToRay(Vec3 vp) const {
-    const Axes a = axesOf(transform());
+    const Axes& a = axes();
     const Vec3 origin = viewportToWorldPoint({vp.x, vp.y, nearClipPlane});
     if (orthographic) return {origin, a.forward};
     // Through the point at depth 1: the near plane may sit at the eye.

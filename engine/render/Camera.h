@@ -19,7 +19,8 @@ public:
 
     // The first enabled camera flagged main, in creation order; null when there is none.
     static Camera* main();
-    // Every enabled camera on an active object, in creation order.
+    // Every enabled camera on an active object, in creation order. Both read the engine's list of
+    // cameras (ActiveList), kept from the enable and disable hooks: a camera counts from its wake.
     static std::vector<Camera*> allCameras();
 
     bool orthographic = false;
@@ -52,11 +53,22 @@ public:
 
     void visitFields(FieldVisitor& v) override;
 
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
 private:
+    struct Axes {
+        Vec3 position, right, up, forward;
+    };
+    // The object's world position and axes, kept while its world values are unchanged.
+    const Axes& axes() const;
     // Half the view's height and width at a depth.
     Vec2 halfExtent(float depth) const;
 
     float aspectOverride_ = 0;
+    mutable Axes axes_{};
+    mutable uint64_t axesVersion_ = 0; // the transform's world version they were taken at; 0: none
 };
 
 } // namespace eng

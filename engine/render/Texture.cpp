@@ -14,7 +14,6 @@ namespace {
 // Larger textures are a mistake in the caller, not a picture (about 64 MB of pixels).
 constexpr int64_t kMaxPixels = int64_t(1) << 24;
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(math::clamp01(v) * 255.0f)); }
 float toFloat(uint8_t b) { return b / 255.0f; }
 bool validSize(int w, int h) { return w > 0 && h > 0 && int64_t(w) * h <= kMaxPixels; }
 } // namespace

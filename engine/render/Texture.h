@@ -53,6 +53,15 @@ public:
 
     // Raw rows, bottom first, 4 or 3 bytes a pixel.
     const std::vector<uint8_t>& data() const { return data_; }
+    // The same to write in place (for instance by slices on several threads, each its own rows); then
+    // apply().
+    std::span<uint8_t> pixelBytes() { return data_; }
+    // A channel's byte as setPixel writes it: clamped to [0, 1], rounded to the nearest 1/255.
+    static uint8_t toByte(float v) {
+        // Rounds half away from zero as lround does; exact, as a float plus a half fits a double.
+        const float scaled = math::clamp01(v) * 255.0f;
+        return scaled >= 0 ? static_cast<uint8_t>(static_cast<int>(double(scaled) + 0.5)) : 0; // NaN: 0
+    }
 
 private:
     int channels() const { return format_ == Format::RGBA32 ? 4 : 3; }

@@ -25,11 +25,15 @@ void EventSystem::remove(UICamera* camera) {
 }
 
 bool EventSystem::raycast(eng::Vec2 screen, UICamera::Hit& hit, UICamera** by) {
+    // Deepest camera first; cameras of one depth in the order they were added. Sorted by insertion, as
+    // the cameras are few and a stable sort would take a buffer from the heap every frame.
     byDepth_.clear();
+    const auto deeper = [](const UICamera* a, const UICamera* b) {
+        return a->camera()->depth > b->camera()->depth;
+    };
     for (const auto& ref : cameras_)
-        if (UICamera* c = ref.get(); c && c->isActiveAndEnabled() && c->camera()) byDepth_.push_back(c);
-    std::stable_sort(byDepth_.begin(), byDepth_.end(),
-                     [](UICamera* a, UICamera* b) { return a->camera()->depth > b->camera()->depth; });
+        if (UICamera* c = ref.get(); c && c->isActiveAndEnabled() && c->camera())
+            byDepth_.insert(std::upper_bound(byDepth_.begin(), byDepth_.end(), c, deeper), c);
     for (UICamera* c : byDepth_)
         if (c->raycast(screen, hit)) {
             if (by) *by = c;
@@ -99,7 +103,7 @@ void EventSystem::deliver(eng::Object* target, Fn&& fn) {
         for (size_t i = 0; i < target->components().size(); ++i) {
             eng::Component* c = target->components()[i].get();
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* h = dynamic_cast<EventHandler*>(c); h && h->eventOrder() == order) fn(*h);
+            if (auto* h = eng::componentAs<EventHandler>(c); h && h->eventOrder() == order) fn(*h);
         }
     }
 }

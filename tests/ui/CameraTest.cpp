@@ -5,7 +5,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "tests/support/EngineFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace quiz::test {
 namespace {
@@ -103,6 +106,149 @@ TEST_F(EngineFixture, MainCameraIsTheFirstEnabledOneFlaggedMain) {
     second->object().setActive(false);
     EXPECT_EQ(eng::Camera::main(), nullptr);
     EXPECT_EQ(eng::Camera::allCameras(), (std::vector<eng::Camera*>{plain}));
+}
+
+// A camera's conversions after its placement changed: they must agree with a camera just made at the
+// new world place, whose view nothing has been kept of yet.
+struct CameraMove {
+    const char* name;
+    std::function<void(eng::Object& rig, eng::Object& cam, eng::Object& other)> change;
+};
+
+void PrintTo(const CameraMove& m, std::ostream* os) { *os << m.name; }
+
+class CameraFollowsItsTransform : public EngineFixture, public ::testing::WithParamInterface<CameraMove> {
+protected:
+    static void expectSameView(const eng::Camera& got, const eng::Camera& want, const std::string& what) {
+        for (Vec3 p : {Vec3(0, 0, 10), Vec3(1.5f, -2, 7), Vec3(-3, 4, 25)}) {
+            EXPECT_NEAR(glm::distance(got.worldToViewportPoint(p), want.worldToViewportPoint(p)), 0, 1e-3)
+                << what;
+            const Vec3 vp{0.3f, 0.7f, 5};
+            EXPECT_NEAR(glm::distance(got.viewportToWorldPoint(vp), want.viewportToWorldPoint(vp)), 0, 1e-3)
+                << what;
+            const eng::Ray a = got.viewportPointToRay(vp), b = want.viewportPointToRay(vp);
+            EXPECT_NEAR(glm::distance(a.origin, b.origin), 0, 1e-3) << what;
+            EXPECT_NEAR(glm::distance(a.direction, b.direction), 0, 1e-3) << what;
+        }
+    }
+};
+
+TEST_P(CameraFollowsItsTransform, ConversionsMatchAFreshCameraAtTheNewPlace) {
+    for (bool orthographic : {false, true}) {
+        eng::Object* rig = e().createObject("Rig");
+        eng::Object* other = e().createObject("Other");
+        eng::Object* camObj = e().createObject("Cam", rig);
+        rig->transform().setLocalPosition({1, 2, -20});
+        other->transform().setLocalEulerAngles({0, 90, 0});
+        camObj->transform().setLocalPosition({0, 0, 5});
+        auto* cam = camObj->addComponent<eng::Camera>();
+        cam->orthographic = orthographic;
+        (void)cam->worldToViewportPoint({0, 0, 10}); // its view taken before the change
+
+        GetParam().change(*rig, *camObj, *other);
+
+        auto* fresh = e().createObject("Fresh")->addComponent<eng::Camera>();
+        fresh->orthographic = orthographic;
+        fresh->transform().setLocalPosition(camObj->transform().position());
+        fresh->transform().setLocalRotation(camObj->transform().rotation());
+        expectSameView(*cam, *fresh, std::string(GetParam().name) + (orthographic ? ", ortho" : ""));
+        e().destroy(rig);
+        e().destroy(other);
+        e().destroy(&fresh->object());
+        frame();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, CameraFollowsItsTransform,
+                         ::testing::Values(CameraMove{"Moved",
+                                                      [](eng::Object&, eng::Object& c, eng::Object&) {
+                                                          c.transform().translate({3, 0, 0});
+                                                      }},
+                                           CameraMove{"Turned",
+                                                      [](eng::Object&, eng::Object& c, eng::Object&) {
+                                                          c.transform().rotate({0, 25, 10});
+                                                      }},
+                                           CameraMove{"RigMoved",
+                                                      [](eng::Object& r, eng::Object&, eng::Object&) {
+                                                          r.transform().setLocalPosition({-4, 0, 0});
+                                                      }},
+                                           CameraMove{"RigTurned",
+                                                      [](eng::Object& r, eng::Object&, eng::Object&) {
+                                                          r.transform().setLocalEulerAngles({15, 30, 0});
+                                                      }},
+                                           CameraMove{"ReParented", [](eng::Object&, eng::Object& c,
+                                                                       eng::Object& o) { c.setParent(&o); }},
+                                           CameraMove{"ReParentedKeepingItsPlace",
+                                                      [](eng::Object&, eng::Object& c, eng::Object& o) {
+                                                          c.setParent(&o, true);
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The engine's list of cameras as cameras come and go: main() and allCameras() follow at once, and a
+// camera enabled again keeps its place in creation order.
+TEST_F(EngineFixture, CameraListFollowsEnableDisableDestroyAndCopies) {
+    auto* first = e().createObject("First")->addComponent<eng::Camera>();
+    auto* second = e().createObject("Second")->addComponent<eng::Camera>();
+    first->isMain = second->isMain = true;
+    eng::Object* rig = e().createObject("Rig");
+    auto* inner = e().createObject("Inner", rig)->addComponent<eng::Camera>();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::function<eng::Camera*()> main;
+        std::function<std::vector<eng::Camera*>()> all;
+    };
+    eng::Camera* copied = nullptr;
+    const Step steps[] = {
+        {"start", [] {}, [&] { return first; },
+         [&] {
+             return std::vector<eng::Camera*>{first, second, inner};
+         }},
+        {"first disabled", [&] { first->setEnabled(false); }, [&] { return second; },
+         [&] {
+             return std::vector<eng::Camera*>{second, inner};
+         }},
+        {"first enabled again", [&] { first->setEnabled(true); }, [&] { return first; },
+         [&] {
+             return std::vector<eng::Camera*>{first, second, inner};
+         }},
+        {"rig off", [&] { rig->setActive(false); }, [&] { return first; },
+         [&] {
+             return std::vector<eng::Camera*>{first, second};
+         }},
+        {"rig on", [&] { rig->setActive(true); }, [&] { return first; },
+         [&] {
+             return std::vector<eng::Camera*>{first, second, inner};
+         }},
+        {"first destroyed",
+         [&] {
+             e().destroy(&first->object());
+             frame();
+         },
+         [&] { return second; },
+         [&] {
+             return std::vector<eng::Camera*>{second, inner};
+         }},
+        {"second copied", [&] { copied = e().instantiate(&second->object())->getComponent<eng::Camera>(); },
+         [&] { return second; },
+         [&] {
+             return std::vector<eng::Camera*>{second, inner, copied};
+         }},
+        {"second's camera destroyed",
+         [&] {
+             e().destroy(second);
+             frame();
+         },
+         [&] { return copied; },
+         [&] {
+             return std::vector<eng::Camera*>{inner, copied};
+         }},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_EQ(eng::Camera::main(), s.main()) << s.name;
+        EXPECT_EQ(eng::Camera::allCameras(), s.all()) << s.name;
+    }
 }
 
 } // namespace
