@@ -30,17 +30,6 @@ eng::Color paletteTint(const ui::Sprite& sprite) {
     return {palette.r * tint.r, palette.g * tint.g, palette.b * tint.b, 1};
 }
 
-// The screen rectangle around a widget's corners as its camera sees them.
-eng::Rect screenRect(const ui::Widget& widget, const eng::Camera& camera) {
-    eng::Vec2 lo(1e9f), hi(-1e9f);
-    for (const eng::Vec3 corner : widget.worldCorners()) {
-        const eng::Vec2 s(camera.worldToScreenPoint(corner));
-        lo = glm::min(lo, s);
-        hi = glm::max(hi, s);
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 // The colour `widget` shows at a screen point once every sprite drawn after it there is blended in (a
 // guide's dimming, a popup's mask): cameras in drawing order, each tree in its own.
 eng::Color throughOverlays(const ui::Widget& widget, eng::Color color, eng::Vec2 point) {
@@ -55,7 +44,7 @@ eng::Color throughOverlays(const ui::Widget& widget, eng::Color color, eng::Vec2
             if (!after || w == &widget || !sprite || sprite->type() == ui::Sprite::Type::Filled ||
                 !w->isVisible())
                 continue;
-            if (!screenRect(*w, *camera).contains(point) ||
+            if (!PictureCheck::screenRect(*w, *camera).contains(point) ||
                 !eng::UiDrawer::clipFor(*w, *camera).contains(point))
                 continue;
             const float a = std::clamp(w->finalAlpha(), 0.0f, 1.0f);
@@ -72,6 +61,16 @@ const char* kindName(PictureCheck::Kind kind) {
 }
 
 } // namespace
+
+eng::Rect PictureCheck::screenRect(const ui::Widget& widget, const eng::Camera& camera) {
+    eng::Vec2 lo(1e9f), hi(-1e9f);
+    for (const eng::Vec3 corner : widget.worldCorners()) {
+        const eng::Vec2 s(camera.worldToScreenPoint(corner));
+        lo = glm::min(lo, s);
+        hi = glm::max(hi, s);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
 
 std::optional<PictureCheck::Area> PictureCheck::areaOf(const ui::Widget& widget,
                                                        const eng::Letterbox& letterbox) {

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+namespace eng {
+class Camera;
+}
 namespace ui {
 class Widget;
 }
@@ -40,6 +43,8 @@ public:
 
     // The area of a label or sprite (anything else, or one no camera sees, is refused with one log line).
     static std::optional<Area> areaOf(const ui::Widget& widget, const eng::Letterbox& letterbox);
+    // The screen rectangle around a widget's corners as its camera sees them.
+    static eng::Rect screenRect(const ui::Widget& widget, const eng::Camera& camera);
 
     // What is wrong with the picture, one line each; empty when it passes. `before` may be empty.
     static std::vector<std::string> check(const eng::Screenshot& picture, const eng::Screenshot& before,

@@ -34,7 +34,10 @@ void allocBudget(benchmark::State& state, std::string_view name, double limit, c
 }
 
 void allocReport(benchmark::State& state, std::string_view name, double goal, const AllocCounter& counted) {
-    const double measured = perIteration(state, counted);
+    allocReport(state, name, goal, perIteration(state, counted));
+}
+
+void allocReport(benchmark::State& state, std::string_view name, double goal, double measured) {
     AllocCounter::Uncounted bookkeeping;
     BudgetEntry{BudgetEntry::Kind::AllocReport, std::string(name), goal, measured}.store(state.counters);
 }

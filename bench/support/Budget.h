@@ -30,5 +30,7 @@ void allocBudget(benchmark::State& state, std::string_view name, double limit, c
 
 // Allocations per iteration printed beside the `goal`, marked as reported: more never fails the run.
 void allocReport(benchmark::State& state, std::string_view name, double goal, const AllocCounter& counted);
+// The same, with the allocations per iteration measured by the benchmark itself.
+void allocReport(benchmark::State& state, std::string_view name, double goal, double measured);
 
 } // namespace quiz::bench

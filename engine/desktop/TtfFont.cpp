@@ -51,6 +51,11 @@ float TtfFont::lineHeight(int pixelSize) const {
     return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f;
 }
 
+bool TtfFont::provides(char32_t c) const {
+    TTF_Font* font = at(16);
+    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
+}
+
 SDL_Surface* TtfFont::render(const std::string& utf8, int pixelSize) const {
     TTF_Font* font = at(pixelSize);
     if (!font || utf8.empty()) return nullptr;

@@ -24,6 +24,8 @@ public:
     // Horizontal advance of a character and the distance between lines, in pixels at a size.
     float advance(char32_t c, int pixelSize) const;
     float lineHeight(int pixelSize) const;
+    // Whether the font has a glyph of its own for the character (not the missing-glyph box).
+    bool provides(char32_t c) const;
     // One line of UTF-8 text in white with alpha, to be tinted when drawn; null for empty text.
     SDL_Surface* render(const std::string& utf8, int pixelSize) const;
 

@@ -1,5 +1,6 @@
 #include "tests/e2e/RoadRun.h"
 
+#include "apps/game/DrawnTextCheck.h"
 #include "apps/game/Roads.h"
 #include "apps/game/ScriptedPlayer.h"
 #include "core/CONST.h"
@@ -28,7 +29,11 @@ RoadRun::RoadRun(std::string road, eng::SystemLanguage language, const std::stri
 RoadRun::~RoadRun() = default;
 
 std::string RoadRun::takePicture(HeadlessPicture& pictures, const std::string& screen,
-                                 const std::vector<PictureCheck::Area>& areas) {
+                                 const std::vector<PictureCheck::Area>& widgets) {
+    // The step's widgets, then every label the frame draws.
+    std::vector<PictureCheck::Area> areas = widgets;
+    for (PictureCheck::Area& label : DrawnTextCheck::labels(HeadlessPicture::letterbox()))
+        areas.push_back(std::move(label));
     Shot shot{screen, pictures.take(), areas, {}};
     static const eng::Screenshot none;
     shot.problems = PictureCheck::check(shot.picture, shots_.empty() ? none : shots_.back().picture, areas);
