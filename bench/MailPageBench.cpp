@@ -1,0 +1,121 @@
+// The mail page of the entertainment menu, opened in the hub with its mails set directly: one frame
+// while the list scrolls steadily, against the number of mails (the recycled rows keep it flat), and
+// the heap allocations of a frame at rest and of one while scrolling (a row that is bound again sets
+// its texts).
+#include "bench/support/Budget.h"
+#include "bench/support/ScriptedLogin.h"
+#include "core/CONST.h"
+#include "core/GameSystem.h"
+#include "core/Networking.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Builder.h"
+#include "engine/ui/ScrollView.h"
+#include "gameplay/GuidesInfo.h"
+#include "menus/GameMenu.h"
+#include "menus/MenuEntertainment.h"
+#include "menus/StructMailItem.h"
+#include "toolkit/WidgetScrollView.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+constexpr int kRowsOnScreen = 8; // and then some: the rows that show the first mails at the top
+
+struct MailPage {
+    std::unique_ptr<eng::Engine> engine;
+    MenuEntertainment* menu = nullptr;
+    ui::ScrollView* scroll = nullptr;
+};
+
+GameSystem::Records<MailItemData> mails(int count) {
+    std::vector<std::shared_ptr<MailItemData>> list;
+    for (int i = 0; i < count; ++i) {
+        auto mail = std::make_shared<MailItemData>();
+        mail->mailID = "m" + std::to_string(i);
+        mail->type = i % 5;
+        mail->title = "Mail " + std::to_string(i);
+        mail->content = "A mail long enough to need its label's room, number " + std::to_string(i);
+        mail->prize = i;
+        mail->dataIndex = i;
+        list.push_back(std::move(mail));
+    }
+    return list;
+}
+
+// Logged in, the hub at rest, the menu opened on its mail page with `count` mails; no engine when it did
+// not get there.
+MailPage mailPage(int count) {
+    eng::EngineConfig config;
+    config.transport =
+        quiz::bench::scriptedLogin(R"({"uid":"u-1","name":"Mika","level":3,"coin":120,"heart":5})");
+    MailPage page{std::make_unique<eng::Engine>(config)};
+    eng::Engine& engine = *page.engine;
+    for (int type = 0; type < GuidesInfo::GUIDE_COUNT; ++type)
+        engine.prefs().setInt(GuidesInfo::RecordKey(static_cast<GuidesInfo::GuidesType>(type)), 1);
+    ui::Builder::root(engine);
+    Networking::Login(nullptr, "");
+    if (!engine.runUntil([] { return Networking::IsLogin(); }, 600, 30, kDt)) return {};
+    engine.loadScene(CONST::SCENE_MENU);
+    engine.runFor(3);
+    GameMenu* hub = GameMenu::Instance();
+    page.menu = hub ? dynamic_cast<MenuEntertainment*>(hub->menuEntertainment.get()) : nullptr;
+    if (!page.menu) return {};
+    hub->onMenuButtonClicked(hub->btnMenuEntertainmentObj.get());
+    engine.runFor(2);
+    GameSystem::Sys()->mailDatas = mails(count);
+    page.menu->onReceiveMailInfo(true); // as the answer of the mail query
+    engine.runFor(3);
+    if (page.menu->state() != MenuEntertainment::STATE_MAIL) return {};
+    page.scroll = page.menu->mailScrollView->scrollView.get();
+    return page;
+}
+
+void BM_MailPageScrolling(benchmark::State& state) {
+    MailPage page = mailPage(static_cast<int>(state.range(0)));
+    if (!page.engine || !page.scroll) {
+        state.SkipWithError("the mail page did not open");
+        return;
+    }
+    // Up and down within the first mails, as a thumb goes: the same distance whatever the count.
+    constexpr float kSpeed = 24, kSwing = 600;
+    float offset = 0, direction = 1;
+    const auto frame = [&] {
+        if (std::abs(offset + direction * kSpeed) > kSwing) direction = -direction;
+        offset += direction * kSpeed;
+        page.scroll->moveContent({0, direction * kSpeed});
+        page.engine->step(kDt);
+    };
+    for (int i = 0; i < 100; ++i) frame(); // a full swing: rows have been recycled both ways
+    quiz::bench::AllocCounter allocs;
+    for (auto _ : state) frame();
+    state.SetComplexityN(state.range(0));
+    quiz::bench::timeBudget(state, "ns per frame of the scrolling mail page", 50'000);
+    quiz::bench::allocReport(state, "heap allocations per frame of the scrolling mail page", 0, allocs);
+    int furthest = -1;
+    for (eng::Object* row : page.menu->mailScrollView->getVisualItemObjs())
+        if (row->activeSelf()) furthest = std::max(furthest, row->getComponent<StructMailItem>()->dataIndex);
+    if (furthest < kRowsOnScreen) state.SkipWithError("the list did not recycle");
+}
+BENCHMARK(BM_MailPageScrolling)->Arg(10)->Arg(1000)->Arg(10000)->Complexity(benchmark::o1);
+
+void BM_MailPageAtRest(benchmark::State& state) {
+    MailPage page = mailPage(1000);
+    if (!page.engine) {
+        state.SkipWithError("the mail page did not open");
+        return;
+    }
+    page.engine->runFor(1);
+    quiz::bench::AllocCounter allocs;
+    for (auto _ : state) page.engine->step(kDt);
+    quiz::bench::timeBudget(state, "ns per frame of the mail page at rest", 50'000);
+    quiz::bench::allocReport(state, "heap allocations per frame of the mail page at rest", 0, allocs);
+}
+BENCHMARK(BM_MailPageAtRest);
+
+} // namespace
