@@ -7,7 +7,8 @@
 
 namespace eng {
 class Animator;
-}
+class ClipAnimation;
+} // namespace eng
 
 class GAnimationPlayer : public GAnimationMedley::Player {
     ENG_COMPONENT(GAnimationPlayer, GAnimationMedley::Player)
@@ -17,6 +18,7 @@ public:
     // ---- set in the scene ----
     Type playerType = Type::StateAnimator;
     eng::Ref<eng::Animator> stateAnimator;
+    eng::Ref<eng::ClipAnimation> clipAnimation;
     float speedRate = 1;
 
     void playOnce(const std::string& name) override;
