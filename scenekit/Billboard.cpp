@@ -12,6 +12,9 @@ void Billboard::lateUpdate() {
     const eng::Object* target = lookTarget.get();
     if (!target) return;
     eng::Transform& t = transform();
-    t.lookAt(target->transform().position());
+    const eng::Vec3 at = target->transform().position();
+    // No direction to look along: turning round would flip the object every frame.
+    if (eng::math::approximately(at, t.position())) return;
+    t.lookAt(at);
     t.setForward(-t.forward());
 }
