@@ -131,5 +131,21 @@ TEST_F(SpriteActionTest, APathWithoutAColliderIsLoggedAndSkipped) {
     EXPECT_EQ(*kit->hero->getCurrentAction(), "ghost");
 }
 
+TEST_F(SpriteActionTest, ADataBaseSetAfterTheSetUpKeepsTheOldColliderTable) {
+    build();
+    e().beginBatch();
+    auto* next = e().createObject("Next")->addComponent<GDataBase>();
+    next->spriteData = {{"hero", {{"attack", 1, {{"kick", 0, 0, false, 1, "Body"}, {"body", 0, 0, false, 1, "Body"}}}}}};
+    e().endBatch();
+    GDataBase::SetDataBase(next);
+    frame(kDt);
+    kit->hero->changeAction("attack", 0); // "attack-kick" has no collider here: skipped
+    for (int i = 0; i < 16; ++i) frame(kDt);
+    EXPECT_TRUE(kit->on(kit->hero, "Body"));
+    EXPECT_FALSE(kit->on(kit->hero, "Weapon/Blade")) << "the new data has no blade";
+    EXPECT_EQ(kit->collider(kit->hero, "Body")->collisionName, "body");
+    EXPECT_FALSE(kit->hero->colliderTable.contains("attack-kick"));
+}
+
 } // namespace
 } // namespace quiz::test
