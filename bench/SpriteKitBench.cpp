@@ -74,7 +74,8 @@ void BM_SpriteKitFrame(benchmark::State& state) {
     const long before = totalHits(sprites);
     quiz::bench::AllocCounter allocs;
     for (auto _ : state) engine.step(0.02f);
-    if (totalHits(sprites) == before && state.iterations() > 50) state.SkipWithError("no hits in steady play");
+    if (totalHits(sprites) == before && state.iterations() > 50)
+        state.SkipWithError("no hits in steady play");
     quiz::bench::timeBudget(state, "ns per frame of 100 sprites hitting neighbours, one fixed step", 50'000);
     quiz::bench::allocBudget(state, "heap allocations per sprite frame", 0, allocs);
 }

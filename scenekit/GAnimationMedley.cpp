@@ -27,7 +27,8 @@ void GAnimationMedley::play(const std::string& name, int times) {
 
 void GAnimationMedley::setSpeedRate(float rate) {
     speedRate = rate;
-    if (Player* player = medleyPlayer.get(); player && currentAnimation) player->setSpeedRate(*currentAnimation, rate);
+    if (Player* player = medleyPlayer.get(); player && currentAnimation)
+        player->setSpeedRate(*currentAnimation, rate);
 }
 
 void GAnimationMedley::update() {

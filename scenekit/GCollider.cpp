@@ -9,7 +9,8 @@ void GCollider::onTriggerStay(eng::Collider& other) {
     if (!master) return;
     GCollider* otherCollider = other.object().getComponent<GCollider>();
     if (!otherCollider || !otherCollider->masterSprite) {
-        if (eng::Collider* own = object().getComponent<eng::Collider>()) master->notifyCollisionNative(*own, other);
+        if (eng::Collider* own = object().getComponent<eng::Collider>())
+            master->notifyCollisionNative(*own, other);
         return;
     }
     // Two colliders of one sprite never hit each other.

@@ -85,7 +85,8 @@ void GDataBase::buildTables() {
     for (const SpriteData& data : spriteData)
         for (const Action& action : data.actionList)
             for (const Collision& c : action.collisions)
-                if (!collisionTable.emplace(joinKey({data.spriteName, action.actionName, c.collisionName}), &c)
+                if (!collisionTable
+                         .emplace(joinKey({data.spriteName, action.actionName, c.collisionName}), &c)
                          .second) {
                     eng::Log::write("GDataBase: duplicate collision key " + keyScratch_);
                     return;

@@ -52,13 +52,15 @@ void GPathRecorder::update() {
 }
 
 eng::Vec3 GPathRecorder::segmentEnd(size_t segment, bool angles) {
-    if (segment + 1 < pathPointList.size()) return angles ? pathAngleList[segment + 1] : pathPointList[segment + 1];
+    if (segment + 1 < pathPointList.size())
+        return angles ? pathAngleList[segment + 1] : pathPointList[segment + 1];
     return angles ? own().eulerAngles() : own().position();
 }
 
 float GPathRecorder::totalLength() {
     float length = 0;
-    for (size_t i = 0; i < pathPointList.size(); ++i) length += glm::distance(pathPointList[i], segmentEnd(i, false));
+    for (size_t i = 0; i < pathPointList.size(); ++i)
+        length += glm::distance(pathPointList[i], segmentEnd(i, false));
     return length;
 }
 

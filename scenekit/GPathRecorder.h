@@ -38,8 +38,8 @@ protected:
 
 private:
     struct Place {
-        size_t segment;  // the segment from point `segment` to the next (or the current position)
-        float fraction;  // of the segment's length
+        size_t segment; // the segment from point `segment` to the next (or the current position)
+        float fraction; // of the segment's length
         bool pastEnd;
     };
     static eng::Vec3 lerpAngles(eng::Vec3 from, eng::Vec3 to, float t);

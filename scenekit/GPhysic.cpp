@@ -22,7 +22,9 @@ void GPhysic::visitFields(eng::FieldVisitor& v) {
     v("magnetCloseCallback", magnetCloseCallback);
 }
 
-void GPhysic::setDecrease(float dx, float dy, float dz) { decrease = {std::abs(dx), std::abs(dy), std::abs(dz)}; }
+void GPhysic::setDecrease(float dx, float dy, float dz) {
+    decrease = {std::abs(dx), std::abs(dy), std::abs(dz)};
+}
 
 void GPhysic::setDecreaseForTime(float dx, float dy, float dz, float time) {
     decreaseStamp = decrease;
@@ -88,7 +90,8 @@ void GPhysic::pullByMagnet(float dt) {
             transform().setPosition(p);
     }
     if (eng::Object* listener = magnetCloseListener.get())
-        if (glm::distance(p, position()) <= magnetCloseRadius) listener->sendMessage(magnetCloseCallback, this);
+        if (glm::distance(p, position()) <= magnetCloseRadius)
+            listener->sendMessage(magnetCloseCallback, this);
 }
 
 void GPhysic::countTimedDecrease(float dt) {

@@ -101,7 +101,8 @@ void GSprite::changeAction(const std::string& actionName, int times) {
     if (const GDataBase::Action* now = GDataBase::getAction(spriteName, actionName))
         for (const GDataBase::Collision& c : now->collisions)
             if (c.collideStartTime <= 0)
-                if (GCollider* collider = colliderOf(actionName, c.collisionName)) switchOn(*collider, c.collisionName);
+                if (GCollider* collider = colliderOf(actionName, c.collisionName))
+                    switchOn(*collider, c.collisionName);
     clearCoolDown();
     actionTimeCount = 0;
     playTimes = times;
@@ -160,7 +161,8 @@ void GSprite::countPasses(float continued) {
     ++playTimesCount;
     if (playTimesCount < playTimes) {
         actionTimeCount = 0;
-        if (ActionPlayer* player = actionPlayer_.get()) player->playActionOnce(*currentAction, playSpeedAccel);
+        if (ActionPlayer* player = actionPlayer_.get())
+            player->playActionOnce(*currentAction, playSpeedAccel);
         return;
     }
     endedAction_ = *currentAction;
@@ -182,7 +184,8 @@ void GSprite::updateWindows(const GDataBase::Action& action) {
 
 void GSprite::stepMove() {
     if (!isMovingTo) return;
-    const eng::Vec3 step = eng::math::moveTowards(eng::Vec3(0), moveDistance, moveSpeed * eng::Time::deltaTime());
+    const eng::Vec3 step =
+        eng::math::moveTowards(eng::Vec3(0), moveDistance, moveSpeed * eng::Time::deltaTime());
     trans().setPosition(trans().position() + step);
     moveDistance -= step;
     if (!eng::math::approximately(moveDistance, eng::Vec3(0))) return;
@@ -210,7 +213,9 @@ eng::Vec3 GSprite::getForce() const {
     return body ? body->velocity() : eng::Vec3(0);
 }
 
-void GSprite::move(eng::Vec3 speed) { trans().setPosition(trans().position() + speed * eng::Time::deltaTime()); }
+void GSprite::move(eng::Vec3 speed) {
+    trans().setPosition(trans().position() + speed * eng::Time::deltaTime());
+}
 
 void GSprite::moveTo(eng::Vec3 destination, float speed) {
     moveDistance = destination - trans().position();

@@ -149,7 +149,7 @@ private:
     PlugIn<SpriteOperator> spriteOperator_;
     eng::Transform* transformCache = nullptr;
     eng::Ref<eng::RigidBody> body_;
-    std::string currentKey_;   // spriteName-currentAction, kept from changeAction
-    std::string keyScratch_;   // action-collision of a window lookup
-    std::string endedAction_;  // the name handed to actionEnd, safe from a changeAction inside it
+    std::string currentKey_;  // spriteName-currentAction, kept from changeAction
+    std::string keyScratch_;  // action-collision of a window lookup
+    std::string endedAction_; // the name handed to actionEnd, safe from a changeAction inside it
 };

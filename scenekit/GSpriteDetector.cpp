@@ -17,7 +17,8 @@ void GSpriteDetector::visitFields(eng::FieldVisitor& v) {
 void GSpriteDetector::setDetectRange(float range) {
     auto* sphere = object().getComponent<eng::SphereCollider>();
     if (!sphere) {
-        eng::Log::write("GSpriteDetector: no sphere collider on " + object().name() + " for the detect range");
+        eng::Log::write("GSpriteDetector: no sphere collider on " + object().name() +
+                        " for the detect range");
         return;
     }
     sphere->radius = range;
@@ -49,18 +50,23 @@ void GSpriteDetector::dropDestroyed() {
 void GSpriteDetector::sortByDistance() {
     dropDestroyed();
     const eng::Vec3 here = transform().position();
-    auto distance = [&](const eng::Ref<GSprite>& s) { return glm::distance(s->transform().position(), here); };
+    auto distance = [&](const eng::Ref<GSprite>& s) {
+        return glm::distance(s->transform().position(), here);
+    };
     for (size_t n = spriteList.size(); n-- > 1;)
         for (size_t i = 0; i < n; ++i)
-            if (distance(spriteList[i]) > distance(spriteList[i + 1])) std::swap(spriteList[i], spriteList[i + 1]);
+            if (distance(spriteList[i]) > distance(spriteList[i + 1]))
+                std::swap(spriteList[i], spriteList[i + 1]);
 }
 
 bool GSpriteDetector::accepts(const GSprite& sprite) const {
-    return std::find(detectTargetTags.begin(), detectTargetTags.end(), sprite.detectTag) != detectTargetTags.end();
+    return std::find(detectTargetTags.begin(), detectTargetTags.end(), sprite.detectTag) !=
+           detectTargetTags.end();
 }
 
 bool GSpriteDetector::listed(const GSprite& sprite) const {
-    return std::any_of(spriteList.begin(), spriteList.end(), [&](const eng::Ref<GSprite>& s) { return s == &sprite; });
+    return std::any_of(spriteList.begin(), spriteList.end(),
+                       [&](const eng::Ref<GSprite>& s) { return s == &sprite; });
 }
 
 void GSpriteDetector::onTriggerEnter(eng::Collider& other) {

@@ -1,10 +1,10 @@
 // FaceToCamera in the real menu scene, turning with the world's yaw scaled by its depth, and nothing
 // outside it; Billboard turning its back to a target.
-#include "scenekit/Billboard.h"
 #include "scenekit/FaceToCamera.h"
 
 #include "menus/GameMenu.h"
 #include "menus/MenuWorld.h"
+#include "scenekit/Billboard.h"
 #include "scenes/GameMenuScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -57,12 +57,12 @@ TEST_P(FaceToCameraInMenu, TurnsWithTheWorldScaledByDepth) {
     EXPECT_NEAR(euler.z, 20, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tilts, FaceToCameraInMenu,
-    ::testing::Values(TiltCase{"TwiceAtDepth100", -100, 10, 20}, TiltCase{"TwiceLeftAtDepth100", -100, -4, 352},
-                      TiltCase{"LeftTiltAtDepth75StaysLeft", -75, -4, 354},
-                      TiltCase{"RightTiltAtDepth75", -75, 6, 9}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tilts, FaceToCameraInMenu,
+                         ::testing::Values(TiltCase{"TwiceAtDepth100", -100, 10, 20},
+                                           TiltCase{"TwiceLeftAtDepth100", -100, -4, 352},
+                                           TiltCase{"LeftTiltAtDepth75StaysLeft", -75, -4, 354},
+                                           TiltCase{"RightTiltAtDepth75", -75, 6, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FaceToCameraOutsideMenu, DoesNothing) {
     eng::Engine e(headlessConfig());
@@ -94,8 +94,10 @@ TEST_P(BillboardBack, ForwardPointsAwayFromTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, BillboardBack,
-                         ::testing::Values(BillboardCase{{0, 0, 0}, {0, 0, 5}}, BillboardCase{{0, 0, 0}, {0, 0, -5}},
-                                           BillboardCase{{1, 2, 3}, {4, 2, 3}}, BillboardCase{{0, 0, 0}, {3, 4, -2}},
+                         ::testing::Values(BillboardCase{{0, 0, 0}, {0, 0, 5}},
+                                           BillboardCase{{0, 0, 0}, {0, 0, -5}},
+                                           BillboardCase{{1, 2, 3}, {4, 2, 3}},
+                                           BillboardCase{{0, 0, 0}, {3, 4, -2}},
                                            BillboardCase{{-2, 1, 0}, {-2, -5, 0.5f}}));
 
 TEST_F(BillboardBack, ATargetOnTheObjectOrNoneChangesNothing) {

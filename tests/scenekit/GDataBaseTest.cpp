@@ -15,7 +15,8 @@ constexpr const char* kNoDataBase = "GDataBase has not been created: attach a GD
 
 class DataBaseTest : public EngineFixture {
 protected:
-    GDataBase* make(const std::string& name, std::vector<GDataBase::SpriteData> data, eng::Object* on = nullptr) {
+    GDataBase* make(const std::string& name, std::vector<GDataBase::SpriteData> data,
+                    eng::Object* on = nullptr) {
         e().beginBatch();
         auto* db = (on ? on : e().createObject(name))->addComponent<GDataBase>();
         db->spriteData = std::move(data);
@@ -135,12 +136,14 @@ TEST_P(DuplicateKey, StopsTheBuildAtThatEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, DuplicateKey,
     ::testing::Values(
-        DuplicateCase{"action", {"hero", {{"attack", 1, {}}}}, "GDataBase: duplicate action key hero-attack", 7, 0},
-        DuplicateCase{"collision",
-                      {"pet", {{"bite", 1, {{"jaw", 0, 0, false, 1, "Jaw"}, {"jaw", 0, 0, false, 1, "Jaw"}}}}},
-                      "GDataBase: duplicate collision key pet-bite-jaw",
-                      8,
-                      12}),
+        DuplicateCase{
+            "action", {"hero", {{"attack", 1, {}}}}, "GDataBase: duplicate action key hero-attack", 7, 0},
+        DuplicateCase{
+            "collision",
+            {"pet", {{"bite", 1, {{"jaw", 0, 0, false, 1, "Jaw"}, {"jaw", 0, 0, false, 1, "Jaw"}}}}},
+            "GDataBase: duplicate collision key pet-bite-jaw",
+            8,
+            12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

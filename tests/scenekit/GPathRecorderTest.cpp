@@ -87,7 +87,8 @@ TEST_P(LerpPoint, WalksThePathByLength) {
 INSTANTIATE_TEST_SUITE_P(Path, LerpPoint,
                          ::testing::Values(LerpCase{1, {0.1f, 0.05f, 0}}, LerpCase{0, {0, 0, 0}},
                                            LerpCase{-2, {0, 0, 0}}, LerpCase{2, {0.1f, 0.05f, 0}},
-                                           LerpCase{1.0f / 3, {0.05f, 0, 0}}, LerpCase{5.0f / 6, {0.1f, 0.025f, 0}}));
+                                           LerpCase{1.0f / 3, {0.05f, 0, 0}},
+                                           LerpCase{5.0f / 6, {0.1f, 0.025f, 0}}));
 
 TEST_F(PathRecorderTest, MoveTowardsWalksByDistance) {
     o->transform().setPosition({1, 0, 0});

@@ -67,7 +67,8 @@ TEST_P(Moves, VelocityAndPosition) {
     for (int i = 0; i < c.frames; ++i) {
         frame(c.dt);
         for (int axis = 0; axis < 3; ++axis)
-            EXPECT_GE(m->force[axis] * c.force[axis], 0) << "crossed zero on axis " << axis << " at frame " << i;
+            EXPECT_GE(m->force[axis] * c.force[axis], 0)
+                << "crossed zero on axis " << axis << " at frame " << i;
     }
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(m->getForce()[axis], c.velocity[axis], 1e-4) << axis;
@@ -77,12 +78,33 @@ TEST_P(Moves, VelocityAndPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mover, Moves,
-    ::testing::Values(
-        MoveCase{"HalfWayAfterOneSecond", {10, 0, 0}, {5, 0, 0}, {}, 1.0f / 64, 64, {5, 0, 0}, {7.5f - 2.5f / 64, 0, 0}},
-        MoveCase{"StopsAfterTwoSeconds", {10, 0, 0}, {5, 0, 0}, {}, 1.0f / 64, 192, {0, 0, 0}, {635.0f / 64, 0, 0}},
-        MoveCase{"NegativeRisesToZero", {-10, 0, 0}, {-5, 0, 0}, {}, 1.0f / 64, 192, {0, 0, 0}, {-635.0f / 64, 0, 0}},
-        MoveCase{"ZeroFrameTimeZeroesAllAxes", {3, -4, 5}, {}, {}, 0, 1, {0, 0, 0}, {0, 0, 0}},
-        MoveCase{"GravityOncePerFrame", {}, {}, {0, -1, 0}, 0.1f, 3, {0, 0, 0}, {0, -0.06f, 0}}),
+    ::testing::Values(MoveCase{"HalfWayAfterOneSecond",
+                               {10, 0, 0},
+                               {5, 0, 0},
+                               {},
+                               1.0f / 64,
+                               64,
+                               {5, 0, 0},
+                               {7.5f - 2.5f / 64, 0, 0}},
+                      MoveCase{"StopsAfterTwoSeconds",
+                               {10, 0, 0},
+                               {5, 0, 0},
+                               {},
+                               1.0f / 64,
+                               192,
+                               {0, 0, 0},
+                               {635.0f / 64, 0, 0}},
+                      MoveCase{"NegativeRisesToZero",
+                               {-10, 0, 0},
+                               {-5, 0, 0},
+                               {},
+                               1.0f / 64,
+                               192,
+                               {0, 0, 0},
+                               {-635.0f / 64, 0, 0}},
+                      MoveCase{"ZeroFrameTimeZeroesAllAxes", {3, -4, 5}, {}, {}, 0, 1, {0, 0, 0}, {0, 0, 0}},
+                      MoveCase{
+                          "GravityOncePerFrame", {}, {}, {0, -1, 0}, 0.1f, 3, {0, 0, 0}, {0, -0.06f, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MoverTest, TheFallPerFrameGrowsByGravityTimesDtSquared) {
@@ -209,7 +231,8 @@ TEST_P(ThroughController, MovesStopAtABoxInTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mover, ThroughController,
-                         ::testing::Values(ControllerCase{"Free", false, 10}, ControllerCase{"Blocked", true, 2}),
+                         ::testing::Values(ControllerCase{"Free", false, 10},
+                                           ControllerCase{"Blocked", true, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,7 +1,6 @@
 // A sprite's action timing and collision windows: passes with and without an action player, the held
 // time at the end, the windows opening and closing with the action time, and the collider table.
 #include "scenekit/GSprite.h"
-
 #include "tests/scenekit/SpriteKit.h"
 #include "tests/support/EngineFixture.h"
 
@@ -26,9 +25,9 @@ struct TimingCase {
     const char* name;
     const char* action;
     int times;
-    bool player;      // the hero has one, the foe none
-    float continued;  // the action's continued time in the data base
-    float animation;  // what the player gives as its animation time
+    bool player;                                      // the hero has one, the foe none
+    float continued;                                  // the action's continued time in the data base
+    float animation;                                  // what the player gives as its animation time
     std::vector<std::pair<const char*, float>> calls; // the player's calls, seconds after the change
     std::vector<float> ends;                          // actionEnd, seconds after the change
     float held;                                       // the action time after one second
@@ -72,8 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
     Passes, ActionTiming,
     ::testing::Values(
         TimingCase{"LoopNeverEnds", "attack", 0, true, 0.25f, 0, {{"loop", 0}}, {}, 1.0f},
-        TimingCase{"ThreePassesWithPlayer", "attack", 3, true, 0.25f, 0,
-                   {{"once", 0}, {"once", 0.25f}, {"once", 0.5f}}, {0.75f}, 0.25f},
+        TimingCase{"ThreePassesWithPlayer",
+                   "attack",
+                   3,
+                   true,
+                   0.25f,
+                   0,
+                   {{"once", 0}, {"once", 0.25f}, {"once", 0.5f}},
+                   {0.75f},
+                   0.25f},
         TimingCase{"ThreePassesWithoutPlayer", "attack", 3, false, 0.25f, 0, {}, {0.75f}, 0.25f},
         TimingCase{"ContinuedTimeFromTheAnimation", "attack", 1, true, 0, 0.5f, {{"once", 0}}, {0.5f}, 0.5f},
         TimingCase{"ActionTheDataBaseLacks", "dance", 2, true, 0.25f, 0, {{"once", 0}}, {}, 0}),
@@ -120,7 +126,8 @@ TEST_F(SpriteActionTest, WindowsFollowTheActionTime) {
 
 TEST_F(SpriteActionTest, APathWithoutAColliderIsLoggedAndSkipped) {
     std::vector<GDataBase::SpriteData> data = SpriteKit::data();
-    data[0].actionList.back().collisions.push_back({"hilt", 0, 0, false, 1, "Weapon"}); // a child, no GCollider
+    data[0].actionList.back().collisions.push_back(
+        {"hilt", 0, 0, false, 1, "Weapon"}); // a child, no GCollider
     build(data);
     EXPECT_TRUE(e().log().contains("NO GCollider: Wing"));
     EXPECT_TRUE(e().log().contains("NO GCollider: Weapon"));
@@ -135,7 +142,8 @@ TEST_F(SpriteActionTest, ADataBaseSetAfterTheSetUpKeepsTheOldColliderTable) {
     build();
     e().beginBatch();
     auto* next = e().createObject("Next")->addComponent<GDataBase>();
-    next->spriteData = {{"hero", {{"attack", 1, {{"kick", 0, 0, false, 1, "Body"}, {"body", 0, 0, false, 1, "Body"}}}}}};
+    next->spriteData = {
+        {"hero", {{"attack", 1, {{"kick", 0, 0, false, 1, "Body"}, {"body", 0, 0, false, 1, "Body"}}}}}};
     e().endBatch();
     GDataBase::SetDataBase(next);
     frame(kDt);

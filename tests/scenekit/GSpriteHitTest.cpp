@@ -2,7 +2,6 @@
 // single-collide rule, cool-downs ending by time or by a change of action, colliders of one sprite, a
 // plain collider's native contact, and a hit whose data base has gone.
 #include "scenekit/GSprite.h"
-
 #include "tests/scenekit/SpriteKit.h"
 #include "tests/support/EngineFixture.h"
 
@@ -26,7 +25,8 @@ protected:
         e().endBatch();
         return s;
     }
-    static long count(const TestSprite* s, const std::string& target, const std::string& a, const std::string& b) {
+    static long count(const TestSprite* s, const std::string& target, const std::string& a,
+                      const std::string& b) {
         return std::count_if(s->hits.begin(), s->hits.end(), [&](const TestSprite::Hit& h) {
             return h.target == target && h.typeA == a && h.typeB == b;
         });
@@ -104,7 +104,8 @@ TEST_F(SpriteHitTest, APlainColliderReachesTheNativeHookOwnColliderFirst) {
     kit->hero->changeAction("sweep", 0);
     e().runFor(0.1f);
     ASSERT_FALSE(kit->hero->natives.empty());
-    EXPECT_EQ(kit->hero->natives[0].self, kit->collider(kit->hero, "Weapon/Blade")->object().getComponent<eng::Collider>());
+    EXPECT_EQ(kit->hero->natives[0].self,
+              kit->collider(kit->hero, "Weapon/Blade")->object().getComponent<eng::Collider>());
     EXPECT_EQ(kit->hero->natives[0].other, wall);
     EXPECT_TRUE(kit->hero->hits.empty());
 }

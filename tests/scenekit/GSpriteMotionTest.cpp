@@ -1,9 +1,8 @@
 // A sprite's moves and forces, the action speed, the global pause, its plug-ins held weakly, and its
 // tree copied by Instantiate.
-#include "scenekit/GSprite.h"
-
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/RequiredFields.h"
+#include "scenekit/GSprite.h"
 #include "tests/scenekit/SpriteKit.h"
 #include "tests/support/EngineFixture.h"
 
@@ -59,7 +58,9 @@ TEST_F(SpriteMotionTest, MoveToTravelsTheDisplacementOfTheCallAndArrivesOnce) {
     hero->moveTo(1, 0, 0, 2);
     e().runFor(0.25f);
     hero->trans().translateWorld({0, 5, 0}); // pushed meanwhile
-    const float seconds = secondsUntil(e(), [&] { return hero->arrivals > 0; }, 2) + 0.25f;
+    const float seconds = secondsUntil(
+                              e(), [&] { return hero->arrivals > 0; }, 2) +
+                          0.25f;
     EXPECT_NEAR(seconds, 0.5f, 1.5f / 60);
     e().runFor(0.5f);
     EXPECT_EQ(hero->arrivals, 1);

@@ -34,8 +34,8 @@ std::vector<GDataBase::SpriteData> SpriteKit::data() {
     return {{"hero", heroActions}, {"foe", actions}};
 }
 
-eng::BoxCollider* SpriteKit::box(eng::Engine& engine, eng::Object* parent, const std::string& name, eng::Vec3 at,
-                                 eng::Vec3 size, bool trigger) {
+eng::BoxCollider* SpriteKit::box(eng::Engine& engine, eng::Object* parent, const std::string& name,
+                                 eng::Vec3 at, eng::Vec3 size, bool trigger) {
     eng::Object* o = engine.createObject(name, parent);
     o->transform().setLocalPosition(at);
     auto* c = o->addComponent<eng::BoxCollider>();
@@ -45,7 +45,8 @@ eng::BoxCollider* SpriteKit::box(eng::Engine& engine, eng::Object* parent, const
 }
 
 // The blades sit at different heights, so that they never touch each other, only the other's body.
-TestSprite* SpriteKit::sprite(const std::string& name, const std::string& spriteName, eng::Vec3 at, float reach) {
+TestSprite* SpriteKit::sprite(const std::string& name, const std::string& spriteName, eng::Vec3 at,
+                              float reach) {
     eng::Object* o = engine.createObject(name);
     o->transform().setPosition(at);
     auto* s = o->addComponent<TestSprite>();
@@ -58,7 +59,8 @@ TestSprite* SpriteKit::sprite(const std::string& name, const std::string& sprite
     return s;
 }
 
-TestSprite* SpriteKit::detectable(eng::Engine& engine, const std::string& name, const std::string& tag, eng::Vec3 at) {
+TestSprite* SpriteKit::detectable(eng::Engine& engine, const std::string& name, const std::string& tag,
+                                  eng::Vec3 at) {
     eng::Object* o = engine.createObject(name);
     o->transform().setPosition(at);
     auto* s = o->addComponent<TestSprite>();

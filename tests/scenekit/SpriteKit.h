@@ -57,7 +57,9 @@ protected:
     void onMoveArrived() override { ++arrivals; }
     void actionEnd(const std::string& action) override;
     void onCollide(GSprite& target, const std::string& typeA, const std::string& typeB) override;
-    void onCollideNative(eng::Collider& self, eng::Collider& other) override { natives.push_back({&self, &other}); }
+    void onCollideNative(eng::Collider& self, eng::Collider& other) override {
+        natives.push_back({&self, &other});
+    }
 };
 
 class SpriteKit {
@@ -73,9 +75,10 @@ public:
     // A sprite of `spriteName` with a body and a blade trigger child, its blade `reach` along x.
     TestSprite* sprite(const std::string& name, const std::string& spriteName, eng::Vec3 at, float reach);
     // A tagged sprite with a sphere collider on its own object (what detectors see).
-    static TestSprite* detectable(eng::Engine& engine, const std::string& name, const std::string& tag, eng::Vec3 at);
-    static eng::BoxCollider* box(eng::Engine& engine, eng::Object* parent, const std::string& name, eng::Vec3 at,
-                                 eng::Vec3 size, bool trigger);
+    static TestSprite* detectable(eng::Engine& engine, const std::string& name, const std::string& tag,
+                                  eng::Vec3 at);
+    static eng::BoxCollider* box(eng::Engine& engine, eng::Object* parent, const std::string& name,
+                                 eng::Vec3 at, eng::Vec3 size, bool trigger);
 
     GCollider* collider(TestSprite* s, const std::string& path) const;
     bool on(TestSprite* s, const std::string& path) const { return collider(s, path)->object().activeSelf(); }
