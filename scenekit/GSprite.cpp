@@ -115,6 +115,9 @@ void GSprite::changeAction(const std::string& actionName, int times) {
     }
 }
 
+// Its running records go back to the pool rather than with the sprite.
+void GSprite::onDestroy() { clearCoolDown(); }
+
 void GSprite::clearCoolDown() {
     for (auto& record : cooldownList) {
         record->clear();

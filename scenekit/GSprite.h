@@ -118,6 +118,7 @@ protected:
     void start() override;
     void update() override;
     void fixedUpdate() override;
+    void onDestroy() override;
 
 private:
     // A plug-in that is a component is held weakly, so a destroyed one reads as none.

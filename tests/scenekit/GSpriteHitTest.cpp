@@ -126,5 +126,17 @@ TEST_F(SpriteHitTest, AHitAfterTheDataBaseWentIsDropped) {
     EXPECT_TRUE(kit->hero->cooldownList.empty());
 }
 
+TEST_F(SpriteHitTest, ADestroyedSpriteGivesItsRecordsBackToThePool) {
+    frame();
+    kit->hero->changeAction("sweep", 0);
+    kit->foe->changeAction("sweep", 0);
+    e().runFor(0.1f);
+    ASSERT_EQ(kit->hero->cooldownList.size(), 2u);
+    const size_t spare = GSprite::cooldownPool.size();
+    e().destroy(&kit->hero->object());
+    frame();
+    EXPECT_EQ(GSprite::cooldownPool.size(), spare + 2);
+}
+
 } // namespace
 } // namespace quiz::test
