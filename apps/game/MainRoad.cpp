@@ -3,7 +3,6 @@
 // player would wait for and acts on what the screen shows.
 #include "apps/game/Roads.h"
 #include "core/CONST.h"
-#include "core/GameInitial.h"
 #include "core/GameLoading.h"
 #include "core/GameSystem.h"
 #include "engine/ui/Label.h"
@@ -15,7 +14,6 @@
 #include "gameplay/results/MenuResult.h"
 #include "gameplay/results/ResultStage.h"
 #include "gameplay/results/ResultTimeAttack.h"
-#include "menus/GameHome.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuSetting.h"
 #include "menus/MenuStage.h"
@@ -50,15 +48,11 @@ int numberIn(const ui::Label* label) {
 }
 
 RoadStep waitFor(std::string name, std::function<bool()> until) {
-    RoadStep step;
-    step.name = std::move(name);
-    step.until = std::move(until);
-    return step;
+    return RoadKit::waitFor(std::move(name), std::move(until));
 }
 
 RoadStep withPicture(RoadStep step, std::string screen, std::function<Widgets()> widgets) {
-    step.picture = RoadStep::Picture{std::move(screen), std::move(widgets)};
-    return step;
+    return RoadKit::withPicture(std::move(step), std::move(screen), std::move(widgets));
 }
 
 class MainRoad {
@@ -80,8 +74,7 @@ public:
 
 private:
     void toFirstResults() {
-        splash();
-        title();
+        for (RoadStep& step : kit_.opening()) add(std::move(step));
         hubToStageSelect();
         boosters();
         firstQuiz();
@@ -89,7 +82,6 @@ private:
     }
 
     eng::Engine& engine() const { return kit_.engine; }
-    GameHome* home() const { return engine().findFirst<GameHome>(); }
     MenuWorld* world() const { return engine().findFirst<MenuWorld>(); }
     MenuStage* stage() const { return engine().findFirst<MenuStage>(); }
     GamePlay* quiz() const { return engine().findFirst<GamePlay>(); }
@@ -100,36 +92,6 @@ private:
     void add(RoadStep step) { road_.push_back(std::move(step)); }
     void tap(std::string name, std::function<bool()> until, std::function<const eng::Object*()> target) {
         add(kit_.tapWhen(std::move(name), std::move(until), std::move(target)));
-    }
-
-    // 1. The splash, skipped by a press once it is fully shown; the login chain runs behind it.
-    void splash() {
-        auto initial = [this] { return engine().findFirst<GameInitial>(); };
-        tap(
-            "GameInitial: the splash fully shown",
-            [initial] { return initial() && initial()->state == GameInitial::STATE_LOGO; },
-            [initial]() -> const eng::Object* {
-                return initial() && initial()->splashTouch ? &initial()->splashTouch->object() : nullptr;
-            });
-    }
-
-    // 2. The title: a tap while its groups fade in, then, once it waits, a tap at the prompt; the loader
-    // then asks the hub's three queries.
-    void title() {
-        RoadStep fading = waitFor("GameHome: the title's groups fading in", [this] {
-            return kit_.sceneSettled(CONST::SCENE_HOME) && home() &&
-                   home()->state() == GameHome::STATE_FADE_IN;
-        });
-        fading.then = [this] { kit_.pointer.tap(eng::Vec2(360, 640)); };
-        add(std::move(fading));
-        RoadStep prompt = kit_.tapWhen(
-            "GameHome: the title waiting at its prompt",
-            [this] { return home() && home()->state() == GameHome::STATE_NONE; },
-            [this]() -> const eng::Object* { return home() ? home()->startObj.get() : nullptr; });
-        add(withPicture(std::move(prompt), "the title", [this] {
-            const GameHome* h = home();
-            return Widgets{widgetOf(h->startObj), widgetOf(zh() ? h->titleZHTWObj : h->titleENUSObj)};
-        }));
     }
 
     Widgets worldWidgets() const {
@@ -148,8 +110,6 @@ private:
     // 3. The hub with the first guide over the world; the stage button; stage select's parents and the
     // children of parent 1.
     void hubToStageSelect() {
-        add(waitFor("GameMenu: the hub loaded through the loader",
-                    [this] { return kit_.sceneSettled(CONST::SCENE_MENU) && GameMenu::Instance(); }));
         RoadStep guide = kit_.tapWhen(
             "GameMenu: the world with the StageStart guide",
             [this] {

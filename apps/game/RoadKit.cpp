@@ -1,8 +1,13 @@
 #include "apps/game/RoadKit.h"
 
 #include "core/CONST.h"
+#include "core/GameInitial.h"
 #include "core/GameLoading.h"
+#include "core/GameSystem.h"
 #include "core/StructLoading.h"
+#include "engine/ui/Widget.h"
+#include "menus/GameHome.h"
+#include "menus/GameMenu.h"
 #include "toolkit/GTouch.h"
 
 namespace quiz {
@@ -30,6 +35,50 @@ RoadStep RoadKit::tapWhen(std::string name, std::function<bool()> until,
     step.until = [until = std::move(until), target] { return until() && target() != nullptr; };
     step.then = [this, target = std::move(target)] { pointer.tap(*target()); };
     return step;
+}
+
+RoadStep RoadKit::waitFor(std::string name, std::function<bool()> until) {
+    RoadStep step;
+    step.name = std::move(name);
+    step.until = std::move(until);
+    return step;
+}
+
+RoadStep RoadKit::withPicture(RoadStep step, std::string screen,
+                              std::function<std::vector<const ui::Widget*>()> widgets) {
+    step.picture = RoadStep::Picture{std::move(screen), std::move(widgets)};
+    return step;
+}
+
+std::vector<RoadStep> RoadKit::opening() {
+    std::vector<RoadStep> road;
+    auto initial = [this] { return engine.findFirst<GameInitial>(); };
+    road.push_back(tapWhen(
+        "GameInitial: the splash fully shown",
+        [initial] { return initial() && initial()->state == GameInitial::STATE_LOGO; },
+        [initial]() -> const eng::Object* {
+            return initial() && initial()->splashTouch ? &initial()->splashTouch->object() : nullptr;
+        }));
+    auto home = [this] { return engine.findFirst<GameHome>(); };
+    RoadStep fading = waitFor("GameHome: the title's groups fading in", [this, home] {
+        return sceneSettled(CONST::SCENE_HOME) && home() && home()->state() == GameHome::STATE_FADE_IN;
+    });
+    fading.then = [this] { pointer.tap(eng::Vec2(360, 640)); };
+    road.push_back(std::move(fading));
+    RoadStep prompt = tapWhen(
+        "GameHome: the title waiting at its prompt",
+        [home] { return home() && home()->state() == GameHome::STATE_NONE; },
+        [home]() -> const eng::Object* { return home() ? home()->startObj.get() : nullptr; });
+    road.push_back(withPicture(std::move(prompt), "the title", [home] {
+        const GameHome* h = home();
+        const bool zh = GameSystem::Sys()->language() == 0;
+        return std::vector<const ui::Widget*>{
+            h->startObj->getComponent<ui::Widget>(),
+            (zh ? h->titleZHTWObj : h->titleENUSObj)->getComponent<ui::Widget>()};
+    }));
+    road.push_back(waitFor("GameMenu: the hub loaded through the loader",
+                           [this] { return sceneSettled(CONST::SCENE_MENU) && GameMenu::Instance(); }));
+    return road;
 }
 
 RoadStep RoadKit::pressGuide(GuidesInfo::GuidesType type) {

@@ -49,6 +49,13 @@ public:
     static bool guideWaitsForPress(GuidesInfo::GuidesType type);
 
     // Steps the roads share.
+    static RoadStep waitFor(std::string name, std::function<bool()> until);
+    static RoadStep withPicture(RoadStep step, std::string screen,
+                                std::function<std::vector<const ui::Widget*>()> widgets);
+    // A fresh start up to the hub: the splash skipped once fully shown (the login runs behind it), the
+    // title tapped while it fades in and then at its prompt (its picture), the hub loaded through the
+    // loader.
+    std::vector<RoadStep> opening();
     RoadStep tapWhen(std::string name, std::function<bool()> until,
                      std::function<const eng::Object*()> target);
     RoadStep pressGuide(GuidesInfo::GuidesType type);
