@@ -10,7 +10,6 @@
 #include "engine/desktop/Letterbox.h"
 #include "engine/desktop/Screenshot.h"
 #include "engine/desktop/UiDrawer.h"
-#include "engine/json/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Builder.h"
 #include "engine/ui/Panel.h"
@@ -19,6 +18,7 @@
 #include "menus/GameMenu.h"
 #include "menus/MenuEntertainment.h"
 #include "tests/desktop/ProgramRun.h"
+#include "tests/desktop/RoadPicture.h"
 #include "tests/e2e/GameServerProcess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScriptedServer.h"
@@ -27,9 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <unistd.h>
 
 namespace quiz::test {
@@ -137,15 +135,13 @@ TEST_F(MailRoadProgramTest, EndsOnTheMailPageWithWholeRowsInkedAndNoneBelowTheCl
     ASSERT_FALSE(screens.empty());
     ASSERT_EQ(screens.back(), "the mail page");
     const fs::path stem = pictures / AutoPlay::fileStem(screens.size() - 1, screens.back());
-    const eng::Screenshot shot = eng::Screenshot::readPng(stem.string() + ".png");
+    std::string error;
+    const std::optional<RoadPicture> picture = RoadPicture::read(stem, error);
+    ASSERT_TRUE(picture) << error;
+    const eng::Screenshot& shot = picture->shot;
     ASSERT_EQ(shot.width, kWindowWidth);
     ASSERT_EQ(shot.height, kWindowHeight);
-    std::ifstream in(stem.string() + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    const auto areas = PictureCheck::fromJson(eng::Json::parse(text.str()).value, error);
-    ASSERT_TRUE(areas.has_value()) << error;
+    const std::vector<PictureCheck::Area>* areas = &picture->areas;
     // The welcome mail: at least its announcement and one gift, a back, a title and a content label each.
     ASSERT_GE(areas->size(), 6u);
     ASSERT_EQ(areas->front().kind, PictureCheck::Kind::Sprite);
