@@ -3,15 +3,10 @@
 // the heap allocations of a frame at rest and of one while scrolling (a row that is bound again sets
 // its texts).
 #include "bench/support/Budget.h"
-#include "bench/support/ScriptedLogin.h"
-#include "core/CONST.h"
+#include "bench/support/EntertainmentHub.h"
 #include "core/GameSystem.h"
-#include "core/Networking.h"
 #include "engine/core/Engine.h"
-#include "engine/prefs/PrefStore.h"
-#include "engine/ui/Builder.h"
 #include "engine/ui/ScrollView.h"
-#include "gameplay/GuidesInfo.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuEntertainment.h"
 #include "menus/StructMailItem.h"
@@ -51,23 +46,10 @@ GameSystem::Records<MailItemData> mails(int count) {
 // Logged in, the hub at rest, the menu opened on its mail page with `count` mails; no engine when it did
 // not get there.
 MailPage mailPage(int count) {
-    eng::EngineConfig config;
-    config.transport =
-        quiz::bench::scriptedLogin(R"({"uid":"u-1","name":"Mika","level":3,"coin":120,"heart":5})");
-    MailPage page{std::make_unique<eng::Engine>(config)};
+    quiz::bench::EntertainmentHub hub = quiz::bench::openEntertainmentHub();
+    if (!hub.menu) return {};
+    MailPage page{std::move(hub.engine), hub.menu};
     eng::Engine& engine = *page.engine;
-    for (int type = 0; type < GuidesInfo::GUIDE_COUNT; ++type)
-        engine.prefs().setInt(GuidesInfo::RecordKey(static_cast<GuidesInfo::GuidesType>(type)), 1);
-    ui::Builder::root(engine);
-    Networking::Login(nullptr, "");
-    if (!engine.runUntil([] { return Networking::IsLogin(); }, 600, 30, kDt)) return {};
-    engine.loadScene(CONST::SCENE_MENU);
-    engine.runFor(3);
-    GameMenu* hub = GameMenu::Instance();
-    page.menu = hub ? dynamic_cast<MenuEntertainment*>(hub->menuEntertainment.get()) : nullptr;
-    if (!page.menu) return {};
-    hub->onMenuButtonClicked(hub->btnMenuEntertainmentObj.get());
-    engine.runFor(2);
     GameSystem::Sys()->mailDatas = mails(count);
     page.menu->onReceiveMailInfo(true); // as the answer of the mail query
     engine.runFor(3);

@@ -1,5 +1,6 @@
 #include "menus/MenuEntertainment.h"
 
+#include "actions/CCDelayTime.h"
 #include "core/CONST.h"
 #include "core/GameSystem.h"
 #include "core/MenuPopup.h"
@@ -25,8 +26,7 @@ GameSystem& sys() { return *GameSystem::Sys(); }
 } // namespace
 
 // A page of the menu: the main-page button that opens it, the query whose answer (by name) opens it, the
-// state it runs in and the step that takes it off screen before the next one. A page without a query is
-// not in this build yet: its button writes one log line.
+// state it runs in and the step that takes it off screen before the next one.
 struct MenuEntertainment::Page {
     eng::Ref<eng::Object> MenuEntertainment::*button;
     void (*query)(Networking::Listener, const std::string&);
@@ -39,9 +39,12 @@ const std::vector<MenuEntertainment::Page>& MenuEntertainment::pages() {
     static const std::vector<Page> table = {
         {&MenuEntertainment::mailItemObj, &Networking::QueryMailInfo, "onReceiveMailInfo", STATE_MAIL,
          "exitMail"},
-        {&MenuEntertainment::presentItemObj, nullptr, nullptr, STATE_PRESENT, nullptr},
-        {&MenuEntertainment::rouletteItemObj, nullptr, nullptr, STATE_ROULETTE, nullptr},
-        {&MenuEntertainment::magicPoolItemObj, nullptr, nullptr, STATE_MAGIC_POOL, nullptr},
+        {&MenuEntertainment::presentItemObj, &Networking::QueryPresentInfo, "onMainToPresent", STATE_PRESENT,
+         "exitPresent"},
+        {&MenuEntertainment::rouletteItemObj, &Networking::QueryRouletteInfo, "onMainToRoulette",
+         STATE_ROULETTE, "exitRoulette"},
+        {&MenuEntertainment::magicPoolItemObj, &Networking::QueryMagicPoolInfo, "onMainToMagicPool",
+         STATE_MAGIC_POOL, "exitMagicPool"},
         {&MenuEntertainment::signItemObj, &Networking::QuerySignInfo, "onReceiveSignInfo", STATE_SIGN,
          "exitSign"},
     };
@@ -91,6 +94,7 @@ void MenuEntertainment::bindMethods(eng::ClassInfo& c) {
     c.bind("onSignInPopupEnd", &MenuEntertainment::onSignInPopupEnd);
     c.bind("onSignInfoRefresh", &MenuEntertainment::onSignInfoRefresh);
     c.bind("exitSign", &MenuEntertainment::exitSign);
+    bindTapPageMethods(c);
 }
 
 void MenuEntertainment::visitFields(eng::FieldVisitor& v) {
@@ -132,7 +136,7 @@ void MenuEntertainment::visitPageFields(eng::FieldVisitor& v) {
     v("presentPageObj", presentPageObj, R);
     v("roulettePageObj", roulettePageObj, R);
     v("magicPoolPageObj", magicPoolPageObj, R);
-    v("presentCloseObj", presentCloseObj);
+    v("presentCloseObj", presentCloseObj, R);
     v("mailObj", mailObj, R);
     v("mailNoItemObj", mailNoItemObj, R);
     v("noMailNameLabel", noMailNameLabel, R);
@@ -149,6 +153,7 @@ void MenuEntertainment::visitPageFields(eng::FieldVisitor& v) {
     v("signLightYellowObjs", signLightYellowObjs, R);
     v("signLightBlueObjs", signLightBlueObjs, R);
     v("signInParticles", signInParticles, R);
+    visitTapPageFields(v);
 }
 
 // ---- life ----
@@ -168,6 +173,7 @@ void MenuEntertainment::onLevelInitialize() {
     for (eng::Object* item : mainItems()) bind(item, &MenuEntertainment::onMainPageButtonClicked);
     for (const eng::Ref<eng::Object>& day : signButtonObjs) bind(day, &MenuEntertainment::onSignItemClicked);
     bind(btnMailReceiveAllObj, &MenuEntertainment::onMailAllReceiveClicked);
+    bindTapPageButtons();
     animateState = STATE_MAIN;
 }
 
@@ -262,6 +268,7 @@ void MenuEntertainment::refreshValue() {
     show(mailReceiveAllZHTWObj, chinese);
     show(mailReceiveAllENUSObj, !chinese);
     show(presentCountObj, s.gamePresentCooldown <= 0);
+    refreshTapPages();
 }
 
 // ---- the main page ----
@@ -306,10 +313,6 @@ void MenuEntertainment::onMainPageButtonClicked(eng::Object* btnObj) {
     if (animateState == STATE_ANIMATING || animateState == STATE_ROULETTE_ROTATING) return;
     const Page* page = pageOfButton(btnObj);
     if (!page) return;
-    if (!page->query) {
-        eng::Log::write("MenuEntertainment: the page of " + btnObj->name() + " is not in this build");
-        return;
-    }
     animateState = STATE_ANIMATING;
     GAudio::playSFX(CONST::SFX_BTN_WEAK);
     page->query(&object(), page->answer);
@@ -376,11 +379,16 @@ void MenuEntertainment::onExitToAnother01() { finishGotoAnother(anotherMenuStamp
 
 // A popup of looked-up texts, answered by name on the menu's object.
 void MenuEntertainment::popup(const std::string& textKey, const std::vector<const char*>& buttonKeys,
-                              const std::string& callback) {
+                              const std::string& callback, const std::string& value) {
     MenuPopup* menuPopup = MenuPopup::Menu();
     if (!menuPopup) return; // logged there
     const GameSystem& s = sys();
     std::vector<std::string> buttons;
     for (const char* key : buttonKeys) buttons.push_back(s.getText(key));
-    menuPopup->open(s.getText(textKey), buttons, &object(), callback);
+    const std::string text = s.getText(textKey);
+    menuPopup->open(value.empty() ? text : Networking::replaced(text, value), buttons, &object(), callback);
+}
+
+void MenuEntertainment::callAfter(float seconds, const std::string& next, const eng::Arg& param) {
+    runThen(&object(), CCDelayTime::create(seconds), next, param);
 }

@@ -1,7 +1,7 @@
 // The entertainment part of "GameMenu": builds its menu into part.slot and sets the hub's
 // menuEntertainment. The frame (background, title bar, Back), the main page of five buttons, the mail
 // page with its recycled list and the sign-in page of seven days; the gift, wheel and pool pages are
-// empty objects here, filled by their own builders.
+// empty objects here, filled by their own builder (EntertainmentTapPages).
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Builder.h"
@@ -9,6 +9,7 @@
 #include "menus/GameMenu.h"
 #include "menus/MenuEntertainment.h"
 #include "menus/StructMailItem.h"
+#include "scenes/EntertainmentTapPages.h"
 #include "scenes/GameMenuParts.h"
 #include "toolkit/WidgetScrollView.h"
 
@@ -184,6 +185,7 @@ void GameMenuParts::entertainment(GameMenuPart& part) {
     P::subMenuFrame(*menu, &part.slot, "menu_sub_back");
     mainPage(part, *menu);
     tapPages(part, *menu);
+    EntertainmentTapPages::build(*menu);
     mailPage(part, *menu);
     signPage(part, *menu);
     part.hub.menuEntertainment = menu;

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/render/Fadable.h"
 
 #include <array>
 
@@ -19,7 +20,7 @@ namespace ui {
 
 class Panel;
 
-class Widget : public eng::Component {
+class Widget : public eng::Component, public eng::Fadable {
     ENG_COMPONENT(Widget, eng::Component)
 public:
     enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -39,8 +40,8 @@ public:
 
     eng::Color color() const { return color_; }
     void setColor(eng::Color color) { color_ = color; }
-    float alpha() const { return color_.a; }
-    void setAlpha(float alpha) { color_.a = alpha; }
+    float alpha() const override { return color_.a; }
+    void setAlpha(float alpha) override { color_.a = alpha; }
     // The alpha it is drawn with: its own times that of every widget above it.
     float finalAlpha() const;
 

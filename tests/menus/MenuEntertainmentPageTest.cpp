@@ -226,20 +226,6 @@ TEST_F(MenuEntertainmentPageTest, ASignInAnswerWithoutADayOfTheWeekKeepsTheMainP
     EXPECT_TRUE(active(menu().mainPageObj));
 }
 
-TEST_F(MenuEntertainmentPageTest, TheGiftWheelAndPoolButtonsWaitForTheirPages) {
-    openMenu();
-    for (const eng::Ref<eng::Object>* button :
-         {&menu().presentItemObj, &menu().rouletteItemObj, &menu().magicPoolItemObj}) {
-        e().log().clear();
-        tap(*button);
-        runFor(0.5f);
-        EXPECT_EQ(menu().state(), S::STATE_MAIN);
-        EXPECT_TRUE(e().log().contains("is not in this build"));
-    }
-    EXPECT_TRUE(gameActions().empty());
-    EXPECT_TRUE(sounds->plays.empty());
-}
-
 TEST_F(MenuEntertainmentPageTest, ALanguageChangeReTextsTheTitleAndThePictures) {
     openMenu();
     openMail({{"m1", "coin"}});

@@ -1,6 +1,6 @@
 // The entertainment part of "GameMenu" as built: the menu in its slot, its mail list clipped between
 // the header and the bar with a template row that fits its spacing, the seven days in order with their
-// marks, and the empty pages the gift box, wheel and pool fill.
+// marks.
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
@@ -47,15 +47,10 @@ protected:
     MenuEntertainment* menu = nullptr;
 };
 
-TEST_F(GameMenuEntertainmentSceneTest, TheMenuWaitsInItsSlotWithItsPagesToFill) {
+TEST_F(GameMenuEntertainmentSceneTest, TheMenuWaitsInItsSlot) {
     EXPECT_EQ(menu->object().name(), "MenuEntertainment");
     EXPECT_EQ(menu->object().parent(), &hub->object());
     EXPECT_FALSE(menu->object().activeSelf());
-    for (const eng::Ref<eng::Object>* empty :
-         {&menu->btnClickDetectObj, &menu->presentPageObj, &menu->roulettePageObj, &menu->magicPoolPageObj}) {
-        ASSERT_TRUE(*empty);
-        EXPECT_EQ((*empty)->childCount(), 0) << (*empty)->name();
-    }
     for (const eng::Ref<eng::Object>* picture : {&menu->mailReceiveAllZHTWObj, &menu->mailReceiveAllENUSObj})
         EXPECT_TRUE((*picture)->isChildOf(menu->btnMailReceiveAllObj.get()));
 }
