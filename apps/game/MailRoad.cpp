@@ -1,14 +1,13 @@
 // The road "mail": a new player's start up to the hub, the entertainment menu from the bar and its mail
 // box, where the welcome mail waits. It ends on the mail page with its rows slid in; the picture there
 // holds the back, title and content of every row the list's clip shows whole.
+#include "apps/game/EntertainmentSteps.h"
 #include "apps/game/Roads.h"
 #include "engine/desktop/UiDrawer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UICamera.h"
-#include "menus/GameMenu.h"
 #include "menus/MenuEntertainment.h"
-#include "menus/MenuWorld.h"
 #include "menus/StructMailItem.h"
 #include "toolkit/WidgetScrollView.h"
 
@@ -16,10 +15,7 @@ namespace quiz {
 
 namespace {
 
-MenuEntertainment* entertainment() {
-    const GameMenu* hub = GameMenu::Instance();
-    return hub ? dynamic_cast<MenuEntertainment*>(hub->menuEntertainment.get()) : nullptr;
-}
+MenuEntertainment* entertainment() { return EntertainmentSteps::menu(); }
 
 bool inside(const ui::Widget& widget, const eng::Camera& camera) {
     const eng::Rect clip = eng::UiDrawer::clipFor(widget, camera);
@@ -52,23 +48,10 @@ std::vector<const ui::Widget*> wholeRows() {
 
 std::vector<RoadStep> mailRoad(RoadKit& kit) {
     std::vector<RoadStep> road = kit.opening();
-    road.push_back(kit.tapWhen(
-        "GameMenu: the entertainment button on the world",
-        [&kit] {
-            const GameMenu* hub = GameMenu::Instance();
-            const MenuWorld* world = kit.engine.findFirst<MenuWorld>();
-            return hub && world && world->state() == MenuWorld::WORLD_MAIN && hub->Current() == world &&
-                   !hub->isLocked();
-        },
-        [] { return GameMenu::Instance()->btnMenuEntertainmentObj.get(); }));
-    road.push_back(kit.tapWhen(
-        "MenuEntertainment: the main page",
-        [] {
-            const MenuEntertainment* menu = entertainment();
-            return menu && RoadKit::shown(&menu->object()) && menu->state() == MenuEntertainment::STATE_MAIN &&
-                   GameMenu::Instance()->Current() == menu;
-        },
-        [] { return entertainment()->mailItemObj.get(); }));
+    for (RoadStep& step : EntertainmentSteps::toPage(kit, "the mail box", [](const MenuEntertainment& m) {
+             return m.mailItemObj.get();
+         }))
+        road.push_back(std::move(step));
     RoadStep page = RoadKit::waitFor("MenuEntertainment: the mail page with its rows", [] {
         return entertainment()->state() == MenuEntertainment::STATE_MAIL && !wholeRows().empty();
     });
