@@ -6,19 +6,17 @@
 #include "core/CONST.h"
 #include "engine/desktop/Letterbox.h"
 #include "engine/desktop/Screenshot.h"
-#include "engine/json/Json.h"
 #include "engine/ui/Label.h"
 #include "menus/GameHome.h"
 #include "tests/desktop/ProgramRun.h"
+#include "tests/desktop/RoadPicture.h"
 #include "tests/desktop/TitleOnScreen.h"
 #include "tests/e2e/GameServerProcess.h"
 #include "tests/support/EngineFixture.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 #include <unistd.h>
 
 namespace quiz::test {
@@ -132,18 +130,14 @@ TEST_F(MainRoadProgramTest, PlaysTheFirstGameRoadInTheWindowWithEveryPictureRigh
     for (size_t i = 0; i < screens.size(); ++i) {
         const fs::path stem = pictures / AutoPlay::fileStem(i, screens[i]);
         SCOPED_TRACE(stem.string());
-        const eng::Screenshot shot = eng::Screenshot::readPng(stem.string() + ".png");
-        ASSERT_EQ(shot.width, kWindowWidth);
-        ASSERT_EQ(shot.height, kWindowHeight);
-        std::ifstream in(stem.string() + ".json");
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        const auto areas = PictureCheck::fromJson(eng::Json::parse(text.str()).value, error);
-        ASSERT_TRUE(areas.has_value()) << error;
-        EXPECT_FALSE(areas->empty());
-        EXPECT_EQ(PictureCheck::check(shot, before, *areas), std::vector<std::string>{});
-        before = shot;
+        const std::optional<RoadPicture> picture = RoadPicture::read(stem, error);
+        ASSERT_TRUE(picture) << error;
+        ASSERT_EQ(picture->shot.width, kWindowWidth);
+        ASSERT_EQ(picture->shot.height, kWindowHeight);
+        EXPECT_FALSE(picture->areas.empty());
+        EXPECT_EQ(PictureCheck::check(picture->shot, before, picture->areas), std::vector<std::string>{});
+        before = picture->shot;
     }
 }
 

@@ -60,6 +60,10 @@ GameServerProcess::GameServerProcess(const Options& options) {
         args.push_back("--profile");
         args.push_back(options.profile);
     }
+    if (!options.seed.empty()) {
+        args.push_back("--seed");
+        args.push_back(options.seed);
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

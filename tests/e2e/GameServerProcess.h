@@ -18,6 +18,7 @@ public:
     struct Options {
         bool testControls = false;
         std::string profile; // the starting profile of new accounts; "" for the server's default
+        std::string seed;    // the seed of the server's draws; "" for the server's default
     };
 
     GameServerProcess() : GameServerProcess(Options{}) {}
