@@ -63,8 +63,13 @@ const MenuEntertainment::Page* MenuEntertainment::pageOfState(int s) const {
     return nullptr;
 }
 
+MenuEntertainment::MenuEntertainment()
+    : MenuPagedBehaviour(STATE_MAIN, {"exitEntertainment", "onExitEntertainment01", "onExitEntertainment02",
+                                      "exitToAnother", "onExitToAnother01"}) {
+    animateState = STATE_MAIN;
+}
+
 void MenuEntertainment::bindMethods(eng::ClassInfo& c) {
-    c.bind("onAndroidBackKeyPressed", &MenuEntertainment::onAndroidBackKeyPressed);
     c.bind("mainItemMoveIn", &MenuEntertainment::mainItemMoveIn);
     c.bind("onMainItemMoveIn", &MenuEntertainment::onMainItemMoveIn);
     c.bind("onMainItemMoveOutEnd", &MenuEntertainment::onMainItemMoveOutEnd);
@@ -72,8 +77,8 @@ void MenuEntertainment::bindMethods(eng::ClassInfo& c) {
     c.bind("backToMainPage", &MenuEntertainment::backToMainPage);
     c.bind("pageItemOut", &MenuEntertainment::pageItemOut);
     c.bind("exitEntertainment", &MenuEntertainment::exitEntertainment);
-    c.bind("onExitEntertainment01", &MenuEntertainment::onExitEntertainment01);
-    c.bind("onExitEntertainment02", &MenuEntertainment::onExitEntertainment02);
+    c.bind("onExitEntertainment01", &MenuEntertainment::onExitHome01);
+    c.bind("onExitEntertainment02", &MenuEntertainment::onExitHome02);
     c.bind("exitToAnother", &MenuEntertainment::exitToAnother);
     c.bind("onExitToAnother01", &MenuEntertainment::onExitToAnother01);
     c.bind("onReceiveMailInfo", &MenuEntertainment::onReceiveMailInfo);
@@ -105,12 +110,6 @@ void MenuEntertainment::visitFields(eng::FieldVisitor& v) {
 
 void MenuEntertainment::visitMainFields(eng::FieldVisitor& v) {
     constexpr auto R = eng::FieldVisitor::Required;
-    v("titleLabel", titleLabel, R);
-    v("bgSprite", bgSprite, R);
-    v("titleBGObj", titleBGObj, R);
-    v("titleItemObj", titleItemObj, R);
-    v("titleGearObj", titleGearObj, R);
-    v("btnBackObj", btnBackObj, R);
     v("mainPageObj", mainPageObj, R);
     v("mailItemObj", mailItemObj, R);
     v("presentItemObj", presentItemObj, R);
@@ -160,9 +159,7 @@ void MenuEntertainment::visitPageFields(eng::FieldVisitor& v) {
 
 void MenuEntertainment::onLevelInitialize() {
     auto origin = [](const auto& ref) { return ref ? ref->transform().localPosition() : eng::Vec3{0, 0, 0}; };
-    bgSpriteOrigin = origin(bgSprite);
-    titleBGOrigin = origin(titleBGObj);
-    titleItemOrigin = origin(titleItemObj);
+    keepOrigins();
     mainItemX = origin(presentItemObj).x;
     presentCloseOrigin = origin(presentCloseObj);
     auto bind = [this](const eng::Ref<eng::Object>& button,
@@ -181,21 +178,7 @@ void MenuEntertainment::onLevelAdded() {
     object().setActive(true);
     show(mainPageObj, false);
     hidePages();
-    animateState = STATE_ANIMATING;
-    ui::Sprite* bg = bgSprite.get();
-    if (bg) bg->transform().setLocalPosition(bgSpriteOrigin);
-    show(titleItemObj, false);
-    show(titleGearObj, false);
-    if (!isComeFromAnotherMenu) {
-        animateBGIn(bg, bgSpriteOrigin, "", {});
-        animateTitleBGIn(titleBGObj.get(), titleBGOrigin, "mainItemMoveIn", {});
-        return;
-    }
-    if (eng::Object* titleBG = titleBGObj.get()) {
-        titleBG->setActive(true);
-        titleBG->transform().setLocalPosition(titleBGOrigin);
-    }
-    mainItemMoveIn();
+    backgroundIn("mainItemMoveIn");
 }
 
 // The tap area, every page and the receive-all button off screen.
@@ -229,14 +212,6 @@ void MenuEntertainment::gotoAnotherMenu(MenuBehaviour* another) {
     anotherMenuStamp = another;
     pageItemOut("exitToAnother");
 }
-
-void MenuEntertainment::onComeFromAnotherMenu(MenuBehaviour* /*another*/) { isComeFromAnotherMenu = true; }
-
-void MenuEntertainment::onSelfMenuPressed() {
-    if (animateState > STATE_MAIN) onBack();
-}
-
-void MenuEntertainment::onAndroidBackKeyPressed() { onBack(); }
 
 void MenuEntertainment::onBackClicked(eng::Object* /*btnObj*/) { onBack(); }
 
@@ -272,11 +247,6 @@ void MenuEntertainment::refreshValue() {
 }
 
 // ---- the main page ----
-
-void MenuEntertainment::setTitle(const std::string& key) {
-    titleKeyStamp = key;
-    if (ui::Label* title = titleLabel.get()) title->setText(sys().getText(key));
-}
 
 void MenuEntertainment::titleIn() {
     animateTitleItemIn(titleItemObj.get(), titleItemOrigin, titleGearObj.get(), "", {});
@@ -355,27 +325,12 @@ void MenuEntertainment::pageItemOut(const std::string& next) {
     animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), page->exit, next);
 }
 
-void MenuEntertainment::exitEntertainment() {
-    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "onExitEntertainment01", {});
-}
-
-void MenuEntertainment::onExitEntertainment01() {
-    animateTitleBGOut(titleBGObj.get(), "", {});
-    animateBGOut(bgSprite.get(), "onExitEntertainment02", {});
-}
-
-void MenuEntertainment::onExitEntertainment02() {
-    isComeFromAnotherMenu = false;
-    finishBackHome();
-}
+void MenuEntertainment::exitEntertainment() { titleOutHome(); }
 
 void MenuEntertainment::exitToAnother() {
-    isComeFromAnotherMenu = false;
     show(mainPageObj, false);
-    animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "onExitToAnother01", {});
+    titleOutToAnother();
 }
-
-void MenuEntertainment::onExitToAnother01() { finishGotoAnother(anotherMenuStamp.get()); }
 
 // A popup of looked-up texts, answered by name on the menu's object.
 void MenuEntertainment::popup(const std::string& textKey, const std::vector<const char*>& buttonKeys,

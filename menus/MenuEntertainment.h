@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "menus/MenuBehaviour.h"
+#include "menus/MenuPagedBehaviour.h"
 
 #include <string>
 #include <vector>
@@ -27,10 +27,9 @@ class Sprite;
 class Widget;
 } // namespace ui
 
-class MenuEntertainment : public MenuBehaviour {
-    ENG_COMPONENT(MenuEntertainment, MenuBehaviour)
+class MenuEntertainment : public MenuPagedBehaviour {
+    ENG_COMPONENT(MenuEntertainment, MenuPagedBehaviour)
 public:
-    static constexpr int STATE_ANIMATING = 0;
     static constexpr int STATE_MAIN = 1;
     static constexpr int STATE_MAIL = 2;
     static constexpr int STATE_PRESENT = 3;
@@ -41,11 +40,6 @@ public:
     static constexpr int SIGN_DAY_COUNT = 7;
     static constexpr int RESIGN_COST = 5000; // coins; the server charges, the page only checks
     static constexpr int ROULETTE_SLOT_COUNT = 8;
-
-    // ---- set in the scene: the frame ----
-    eng::Ref<ui::Label> titleLabel;
-    eng::Ref<ui::Sprite> bgSprite;
-    eng::Ref<eng::Object> titleBGObj, titleItemObj, titleGearObj, btnBackObj;
 
     // ---- set in the scene: the main page ----
     eng::Ref<eng::Object> mainPageObj;
@@ -106,13 +100,10 @@ public:
     bool isMenuOperable() override;
     void backMenuHome() override;
     void gotoAnotherMenu(MenuBehaviour* another) override;
-    void onComeFromAnotherMenu(MenuBehaviour* another) override;
-    void onSelfMenuPressed() override;
     void refreshValue() override;
-    void onAndroidBackKeyPressed();
 
     // ---- buttons ----
-    void onBackClicked(eng::Object* btnObj);
+    void onBackClicked(eng::Object* btnObj) override;
     void onMainPageButtonClicked(eng::Object* btnObj);
     void onMailAllReceiveClicked(eng::Object* btnObj);
     void onMailItemClicked(eng::Object* btnObj);
@@ -130,12 +121,9 @@ public:
     void onMainItemMoveOutEnd(const std::string& next);
     void onTitleItemOutEnd(const std::string& next);
     void backToMainPage();
-    void pageItemOut(const std::string& next);
+    void pageItemOut(const std::string& next) override;
     void exitEntertainment();
-    void onExitEntertainment01();
-    void onExitEntertainment02();
     void exitToAnother();
-    void onExitToAnother01();
 
     // ---- the mail page ----
     void onReceiveMailInfo(bool isSuccess);
@@ -201,7 +189,8 @@ public:
     void onRequeryMagicPoolInfo(bool isSuccess);
     void exitMagicPool(const std::string& next);
 
-    int state() const { return animateState; }
+    MenuEntertainment();
+
     // For the tests of a state no press reaches without the next pages (the wheel's spin).
     void setStateForTest(int value) { animateState = value; }
     bool comesFromAnotherMenu() const { return isComeFromAnotherMenu; }
@@ -225,7 +214,6 @@ private:
     const Page* pageOfState(int state) const;
     std::vector<eng::Object*> mainItems() const;
     void hidePages();
-    void setTitle(const std::string& key);
     void titleIn();
     void refreshBadges();
     void onPageQueryAnswered(bool isSuccess, const std::string& opener);
@@ -271,15 +259,8 @@ private:
     void layOutSlots();
     static void playTweenGroup(ui::PlayTween* tween, int group);
 
-    int animateState = STATE_MAIN;
-    bool isComeFromAnotherMenu = false;
-    eng::Vec3 bgSpriteOrigin{0, 0, 0};
-    eng::Vec3 titleBGOrigin{0, 0, 0};
-    eng::Vec3 titleItemOrigin{0, 0, 0};
     float mainItemX = 0;
     eng::Vec3 presentCloseOrigin{0, 0, 0};
     int signDayIndexStamp = 0;
     std::string mailIDStamp;
-    std::string titleKeyStamp;
-    eng::Ref<MenuBehaviour> anotherMenuStamp;
 };

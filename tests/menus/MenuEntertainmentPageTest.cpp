@@ -120,7 +120,7 @@ TEST_F(MenuEntertainmentPageTest, HomeFromTheMailPageSlidesTheRowsOutThenTheFram
     const std::vector<StructMailItem*> rows = shownRows();
     ASSERT_EQ(rows.size(), 2u);
     eng::Object& lastRow = rows.back()->object();
-    ui::Sprite& bg = *menu().bgSprite;
+    ui::Widget& bg = *menu().bgSprite;
     const float rowX = lastRow.transform().localPosition().x;
     const float bgY = bg.transform().localPosition().y;
     tap(hub->btnMenuHomeObj);
