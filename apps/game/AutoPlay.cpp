@@ -1,6 +1,8 @@
 #include "apps/game/AutoPlay.h"
 
 #include "apps/game/Roads.h"
+#include "apps/game/ServerControls.h"
+#include "sdk/Tamberlyn2.h"
 
 #include <cctype>
 #include <cstdio>
@@ -62,6 +64,10 @@ std::string AutoPlay::writePicture(const std::string& screen, const std::vector<
 std::optional<int> AutoPlay::afterFrame(const eng::DesktopApp::Frame& frame) {
     if (!player_) {
         kit_ = std::make_unique<RoadKit>(frame.engine);
+        kit_->control = [controls = ServerControls(Tamberlyn2::SERVER_URL())](const std::string& path,
+                                                                              const eng::Json& body) {
+            return body.isNull() ? controls.get(path) : controls.post(path, body);
+        };
         auto taker = [this](const std::string& screen, const std::vector<PictureCheck::Area>& areas) {
             return writePicture(screen, areas);
         };

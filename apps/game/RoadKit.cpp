@@ -150,6 +150,28 @@ RoadStep RoadKit::checkpoint(std::string name) {
     return step;
 }
 
+RoadStep RoadKit::serverControl(std::string name, std::string path, eng::Json body,
+                               std::shared_ptr<eng::Json> answer) {
+    RoadStep step;
+    step.name = "server: " + std::move(name);
+    auto asked = std::make_shared<bool>(false);
+    auto held = std::make_shared<bool>(false);
+    if (!answer) answer = std::make_shared<eng::Json>();
+    step.until = [this, path, body = std::move(body), asked, held, answer] {
+        if (!*asked) {
+            *asked = true;
+            if (control) *answer = control(path, body);
+            *held = !answer->isNull();
+        }
+        return *held;
+    };
+    step.detail = [this, path] {
+        return control ? "the test control " + path + " failed" : "no test controls on this run";
+    };
+    step.maxFrames = 1;
+    return step;
+}
+
 RoadStep RoadKit::playQuiz(std::string name, QuizPlayer::Options options, std::function<bool()> pause,
                            bool newGame) {
     RoadStep step;

@@ -6,6 +6,7 @@
 #include "apps/game/QuizPlayer.h"
 #include "apps/game/RoadStep.h"
 #include "apps/game/ScreenPointer.h"
+#include "engine/json/Json.h"
 #include "gameplay/GuidesInfo.h"
 #include "toolkit/WidgetScrollView.h"
 
@@ -25,6 +26,8 @@ public:
     static constexpr const char* kChildList = "the child list after the second game";
     // The time-attack panel's ranking (the player's row and time).
     static constexpr const char* kTimeAttackRanking = "the time-attack ranking";
+    // The header's diamonds, coins, hearts and level, once its count-ups are done.
+    static constexpr const char* kHeader = "the header";
 
     // A guide waits this long before a press may end it.
     static constexpr float kGuidePressDelay = 2.0f;
@@ -41,6 +44,9 @@ public:
     // The host's check of a named point of the road against what it knows beside the game (the server's
     // account): "" when it holds. Without one every check holds.
     std::function<std::string(const std::string& checkpoint)> verify;
+    // The host's way to the game server's test controls: a POST of `body` to `path` ("/_fixture/..."),
+    // a GET when `body` is null; the answer, null when the control failed. Without one every control fails.
+    std::function<eng::Json(const std::string& path, const eng::Json& body)> control;
 
     // Keeps what a road's steps refer to for as long as the kit lives.
     void keep(std::shared_ptr<void> state) { kept_.push_back(std::move(state)); }
@@ -88,6 +94,10 @@ public:
     RoadStep pressGuide(GuidesInfo::GuidesType type);
     // Waits until the host's check of the point holds (it may take the header's count-up to settle).
     RoadStep checkpoint(std::string name);
+    // Asks the server's test control once, when the step is reached; the road fails there when it fails.
+    // The answer goes to `answer` when one is given.
+    RoadStep serverControl(std::string name, std::string path, eng::Json body,
+                           std::shared_ptr<eng::Json> answer = nullptr);
     // Plays the quiz scene's game, as the quiz player does, to its end or until `pause` holds; the report
     // goes to lastGame. A step that goes on with the game under way passes newGame false.
     RoadStep playQuiz(std::string name, QuizPlayer::Options options, std::function<bool()> pause = {},

@@ -18,9 +18,12 @@ namespace quiz {
 
 struct RoadStep {
     // The screen a picture step shows and the widgets that define it, found when the picture is taken.
+    // The screen is an id that names its picture ("title", "quiz-fever"); the caption says in a line what
+    // the picture shows.
     struct Picture {
         std::string screen;
         std::function<std::vector<const ui::Widget*>()> widgets;
+        std::string caption;
     };
 
     std::string name;

@@ -1,12 +1,13 @@
 #include "tests/e2e/GameServerProcess.h"
 
+#include "apps/game/ServerControls.h"
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <httplib.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -111,7 +112,6 @@ void GameServerProcess::readListeningLine(int timeoutMs) {
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return;
     url_ = std::string(address);
-    port_ = port;
 }
 
 std::optional<int> GameServerProcess::stop(int timeoutMs) {
@@ -136,28 +136,11 @@ std::string GameServerProcess::errorOutput() const {
     return text.str();
 }
 
-namespace {
-
-eng::Json decoded(const httplib::Result& res, const std::string& path) {
-    if (!res || res->status != 200) {
-        std::fprintf(stderr, "test control %s failed: %s\n", path.c_str(),
-                     res ? res->body.c_str() : httplib::to_string(res.error()).c_str());
-        return {};
-    }
-    return eng::Json::parse(res->body).value;
-}
-
-} // namespace
-
 eng::Json GameServerProcess::control(const std::string& path, const eng::Json& body) const {
-    httplib::Client http("127.0.0.1", port_);
-    return decoded(http.Post(path, body.dump(), "application/json"), path);
+    return ServerControls(url_).post(path, body);
 }
 
-eng::Json GameServerProcess::control(const std::string& path) const {
-    httplib::Client http("127.0.0.1", port_);
-    return decoded(http.Get(path), path);
-}
+eng::Json GameServerProcess::control(const std::string& path) const { return ServerControls(url_).get(path); }
 
 bool GameServerProcess::setClock(int64_t seconds) const {
     eng::Json body = eng::Json::object();

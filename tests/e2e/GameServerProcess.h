@@ -56,7 +56,6 @@ private:
     std::string errFile_;
     std::string settings_;
     std::string url_;
-    int port_ = 0;
 };
 
 } // namespace quiz::test

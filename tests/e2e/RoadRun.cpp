@@ -82,6 +82,11 @@ std::string RoadRun::verify(const std::string& checkpoint) {
         problems += mismatch("the header's coins", digitsOf(hub->coinLabel->text()), server("coin"));
         problems += mismatch("the header's level", digitsOf(hub->levelLabel->text()), server("level"));
         problems += mismatch("the game's experience", s.exp(), server("exp"));
+    } else if (checkpoint == RoadKit::kHeader) {
+        problems += mismatch("the header's diamonds", digitsOf(hub->diamondLabel->text()), server("diamond"));
+        problems += mismatch("the header's coins", digitsOf(hub->coinLabel->text()), server("coin"));
+        problems += mismatch("the header's hearts", digitsOf(hub->heartLabel->text()), server("heart"));
+        problems += mismatch("the header's level", digitsOf(hub->levelLabel->text()), server("level"));
     } else if (checkpoint == RoadKit::kChildList) {
         problems += childListProblems();
     } else if (checkpoint == RoadKit::kTimeAttackRanking) {
@@ -160,6 +165,9 @@ bool RoadRun::walk() {
 
     RoadKit kit(engine);
     kit.verify = [this](const std::string& checkpoint) { return verify(checkpoint); };
+    kit.control = [this](const std::string& path, const eng::Json& body) {
+        return body.isNull() ? server_->control(path) : server_->control(path, body);
+    };
     ScriptedPlayer player(
         engine, (*builder)(kit),
         [&](const std::string& screen, const std::vector<PictureCheck::Area>& areas) {
