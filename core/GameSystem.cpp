@@ -221,12 +221,15 @@ void GameSystem::notifyPresent(bool value) { storeInt(REC_KEY_NOTIFY_PRESENT, va
 bool GameSystem::notifySyla() const { return flag(REC_KEY_NOTIFY_SYLA, 1); }
 void GameSystem::notifySyla(bool value) { storeInt(REC_KEY_NOTIFY_SYLA, value ? 1 : 0); }
 
-int GameSystem::language() const {
-    const eng::SystemLanguage system = engine().platform().systemLanguage;
+int GameSystem::languageOfSystem(eng::SystemLanguage system) {
     const bool chinese = system == eng::SystemLanguage::Chinese ||
                          system == eng::SystemLanguage::ChineseTraditional ||
                          system == eng::SystemLanguage::ChineseSimplified;
-    return engine().prefs().getInt(REC_KEY_LANGUAGE, chinese ? CONST::LANGUAGE_ZH_TW : CONST::LANGUAGE_EN_US);
+    return chinese ? CONST::LANGUAGE_ZH_TW : CONST::LANGUAGE_EN_US;
+}
+
+int GameSystem::language() const {
+    return engine().prefs().getInt(REC_KEY_LANGUAGE, languageOfSystem(engine().platform().systemLanguage));
 }
 
 void GameSystem::language(int value) {

@@ -14,6 +14,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/json/Json.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/ParticleSystem.h"
 #include "toolkit/GTouch.h"
 
@@ -110,6 +111,8 @@ public:
     bool notifySyla() const;
     void notifySyla(bool value);
     int language() const; // 0 traditional Chinese; anything else reads English
+    // The language a fresh install starts in on a device of this system language.
+    static int languageOfSystem(eng::SystemLanguage system);
     void language(int value);
     std::string currentDiscount() const;
     void currentDiscount(const std::string& value);

@@ -2,12 +2,15 @@
 
 #include "apps/game/Roads.h"
 #include "apps/game/ServerControls.h"
+#include "core/CONST.h"
+#include "core/GameSystem.h"
 #include "sdk/Tamberlyn2.h"
 
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace quiz {
 
@@ -27,19 +30,17 @@ bool AutoPlay::ready(std::string& error) const {
     return true;
 }
 
-std::string AutoPlay::fileStem(size_t index, const std::string& screen) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02zu-", index + 1);
-    std::string stem = number;
-    for (char c : screen) {
+std::string AutoPlay::languageTag(eng::SystemLanguage system) {
+    return GameSystem::languageOfSystem(system) == CONST::LANGUAGE_ZH_TW ? "zh" : "en";
+}
+
+std::string AutoPlay::fileStem(const std::string& id, const std::string& language) {
+    std::string stem;
+    for (char c : id) {
         const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u))
-            stem += static_cast<char>(std::tolower(u));
-        else if (!stem.empty() && stem.back() != '-')
-            stem += '-';
+        stem += std::isalnum(u) ? static_cast<char>(std::tolower(u)) : '-';
     }
-    while (stem.back() == '-') stem.pop_back();
-    return stem;
+    return stem + "-" + language;
 }
 
 std::vector<std::string> AutoPlay::pictureScreens(const std::string& road, eng::Engine& engine) {
@@ -52,28 +53,61 @@ std::vector<std::string> AutoPlay::pictureScreens(const std::string& road, eng::
     return screens;
 }
 
-std::string AutoPlay::writePicture(const std::string& screen, const std::vector<PictureCheck::Area>& areas) {
-    const std::filesystem::path stem = std::filesystem::path(folder_) / fileStem(pictures_++, screen);
-    if (!frame_ || !frame_->picture().writePng(stem.string() + ".png"))
+std::string AutoPlay::repeatedId(const std::vector<RoadStep>& steps) {
+    std::set<std::string> stems;
+    for (const RoadStep& step : steps)
+        if (step.picture && !stems.insert(fileStem(step.picture->screen, "")).second) return step.picture->screen;
+    return "";
+}
+
+std::string AutoPlay::writePicture(const PictureShot& shot, const std::string& caption) {
+    const std::filesystem::path stem = std::filesystem::path(folder_) / fileStem(shot.screen, language_);
+    if (!shot.picture.writePng(stem.string() + ".png"))
         return "the window's picture could not be written to " + stem.string() + ".png";
-    std::ofstream json(stem.string() + ".json");
-    json << PictureCheck::toJson(areas).dump() << '\n';
-    return json ? "" : "cannot write " + stem.string() + ".json";
+    const auto labels = shot.areas.begin() + static_cast<std::ptrdiff_t>(shot.widgets);
+    eng::Json json = PictureCheck::toJson({shot.areas.begin(), labels}, {labels, shot.areas.end()});
+    json.set("id", shot.screen);
+    json.set("caption", caption);
+    std::ofstream file(stem.string() + ".json");
+    file << json.dump() << '\n';
+    return file ? "" : "cannot write " + stem.string() + ".json";
+}
+
+// Written even when it fails its check, so that the wrong picture can be looked at.
+std::string AutoPlay::takePicture(const RoadStep::Picture& step, const std::vector<PictureCheck::Area>& widgets) {
+    if (!frame_) return "no frame drawn";
+    PictureShot shot = PictureShot::take(step.screen, frame_->picture(), widgets, frame_->letterbox, before_);
+    ++pictures_;
+    if (const std::string unwritten = writePicture(shot, step.caption); !unwritten.empty()) return unwritten;
+    before_ = std::move(shot.picture);
+    return shot.problemText();
+}
+
+std::string AutoPlay::start(const eng::DesktopApp::Frame& frame) {
+    language_ = languageTag(frame.engine.platform().systemLanguage);
+    kit_ = std::make_unique<RoadKit>(frame.engine);
+    kit_->control = [controls = ServerControls(Tamberlyn2::SERVER_URL())](const std::string& path,
+                                                                          const eng::Json& body) {
+        return body.isNull() ? controls.get(path) : controls.post(path, body);
+    };
+    auto taker = [this](const RoadStep::Picture& picture, const std::vector<PictureCheck::Area>& areas) {
+        return takePicture(picture, areas);
+    };
+    std::vector<RoadStep> steps = (*Roads::find(road_))(*kit_);
+    if (const std::string id = repeatedId(steps); !id.empty())
+        return "two of its pictures have the id " + id + ", so one would overwrite the other";
+    player_ = std::make_unique<ScriptedPlayer>(frame.engine, std::move(steps), taker, frame.letterbox);
+    return "";
+}
+
+int AutoPlay::failed(const std::string& why) const {
+    std::fprintf(stderr, "autoplay: the road %s failed: %s\n", road_.c_str(), why.c_str());
+    return kRoadFailed;
 }
 
 std::optional<int> AutoPlay::afterFrame(const eng::DesktopApp::Frame& frame) {
-    if (!player_) {
-        kit_ = std::make_unique<RoadKit>(frame.engine);
-        kit_->control = [controls = ServerControls(Tamberlyn2::SERVER_URL())](const std::string& path,
-                                                                              const eng::Json& body) {
-            return body.isNull() ? controls.get(path) : controls.post(path, body);
-        };
-        auto taker = [this](const std::string& screen, const std::vector<PictureCheck::Area>& areas) {
-            return writePicture(screen, areas);
-        };
-        player_ = std::make_unique<ScriptedPlayer>(frame.engine, (*Roads::find(road_))(*kit_), taker,
-                                                   frame.letterbox);
-    }
+    if (!player_)
+        if (const std::string refused = start(frame); !refused.empty()) return failed(refused);
     frame_ = &frame;
     player_->setLetterbox(frame.letterbox);
     player_->afterFrame();
@@ -83,10 +117,9 @@ std::optional<int> AutoPlay::afterFrame(const eng::DesktopApp::Frame& frame) {
                     folder_.c_str());
         return 0;
     }
-    if (player_->failed()) {
-        std::fprintf(stderr, "autoplay: the road %s failed: %s\n", road_.c_str(), player_->failure().c_str());
-        return kRoadFailed;
-    }
+    if (player_->failed()) return failed(player_->failure());
+    if (frame.engine.platform().quitRequested())
+        return failed("the game quit at step \"" + player_->stepName() + "\", before the road's end");
     return std::nullopt;
 }
 

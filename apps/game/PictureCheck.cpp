@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace quiz {
@@ -132,6 +133,32 @@ bool PictureCheck::sameInside(const eng::Screenshot& a, const eng::Screenshot& b
     return true;
 }
 
+float PictureCheck::coverage(eng::Color pixel, eng::Color background, eng::Color ink) {
+    const glm::vec3 p(pixel.r, pixel.g, pixel.b), b(background.r, background.g, background.b), c(ink.r, ink.g, ink.b);
+    const float span = glm::dot(c - b, c - b);
+    if (span <= 0) return 0;
+    const float t = std::clamp(glm::dot(p - b, c - b) / span, 0.0f, 1.0f);
+    const glm::vec3 off = glm::abs(p - (b + t * (c - b)));
+    return std::max({off.x, off.y, off.z}) <= kBlendTolerance ? t : 0;
+}
+
+bool PictureCheck::holdsInk(const eng::Screenshot& picture, const Area& area, int x0, int y0, int x1, int y1) {
+    std::map<uint32_t, int> counts;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const eng::Color c = pixel(picture, x, y);
+            if (distance(c, area.color) <= kInkTolerance) return true;
+            ++counts[packed(c)];
+        }
+    const uint32_t most =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const eng::Color background{(most >> 16) / 255.0f, ((most >> 8) & 0xFF) / 255.0f, (most & 0xFF) / 255.0f, 1};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (coverage(pixel(picture, x, y), background, area.color) >= kMinCoverage) return true;
+    return false;
+}
+
 std::string PictureCheck::areaProblem(const eng::Screenshot& picture, const Area& area) {
     const std::string what = std::string(kindName(area.kind)) + " " + area.name;
     const int x0 = std::max(area.x0, 0), y0 = std::max(area.y0, 0);
@@ -146,14 +173,9 @@ std::string PictureCheck::areaProblem(const eng::Screenshot& picture, const Area
         return what + " is not at its centre in its tint";
     }
     std::set<uint32_t> inside;
-    bool ink = false;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const eng::Color c = pixel(picture, x, y);
-            inside.insert(packed(c));
-            ink = ink || distance(c, area.color) <= kInkTolerance;
-        }
-    if (!ink) return what + " (\"" + area.text + "\") holds nothing in its colour";
+    for (int y = y0; y < y1 && inside.size() < 2; ++y)
+        for (int x = x0; x < x1; ++x) inside.insert(packed(pixel(picture, x, y)));
+    if (!holdsInk(picture, area, x0, y0, x1, y1)) return what + " (\"" + area.text + "\") holds nothing in its colour";
     if (inside.size() < 2) return what + " (\"" + area.text + "\") is a single colour: no text drawn";
     return "";
 }
@@ -170,7 +192,7 @@ std::vector<std::string> PictureCheck::check(const eng::Screenshot& picture, con
     return problems;
 }
 
-eng::Json PictureCheck::toJson(const std::vector<Area>& areas) {
+eng::Json PictureCheck::listJson(const std::vector<Area>& areas) {
     eng::Json list = eng::Json::array();
     for (const Area& a : areas) {
         eng::Json o = eng::Json::object();
@@ -186,16 +208,21 @@ eng::Json PictureCheck::toJson(const std::vector<Area>& areas) {
         o.set("color", std::move(color));
         list.push_back(std::move(o));
     }
+    return list;
+}
+
+eng::Json PictureCheck::toJson(const std::vector<Area>& widgets, const std::vector<Area>& labels) {
     eng::Json out = eng::Json::object();
-    out.set("widgets", std::move(list));
+    out.set("widgets", listJson(widgets));
+    out.set("labels", listJson(labels));
     return out;
 }
 
-std::optional<std::vector<PictureCheck::Area>> PictureCheck::fromJson(const eng::Json& json,
-                                                                      std::string& error) {
-    const eng::Json* list = json.isObject() ? json.find("widgets") : nullptr;
+std::optional<std::vector<PictureCheck::Area>> PictureCheck::fromJson(const eng::Json& json, std::string& error,
+                                                                      const std::string& name) {
+    const eng::Json* list = json.isObject() ? json.find(name) : nullptr;
     if (!list || !list->isArray()) {
-        error = "no \"widgets\" list";
+        error = "no \"" + name + "\" list";
         return std::nullopt;
     }
     std::vector<Area> areas;

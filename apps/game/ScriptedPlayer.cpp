@@ -69,7 +69,7 @@ std::string ScriptedPlayer::takePicture(const RoadStep::Picture& picture) {
         if (!area) return "no area for " + widget->object().name();
         areas.push_back(std::move(*area));
     }
-    return pictures_ ? pictures_(picture.screen, areas) : "";
+    return pictures_ ? pictures_(picture, areas) : "";
 }
 
 std::string ScriptedPlayer::openPopupText() {

@@ -18,9 +18,10 @@ namespace quiz {
 
 class ScriptedPlayer {
 public:
-    // Takes the picture of the frame just drawn; "" when it is right, else what is wrong.
+    // Takes the picture of the frame just drawn for the step's picture (its id and caption) with the
+    // areas of its widgets; "" when it is right, else what is wrong.
     using PictureTaker =
-        std::function<std::string(const std::string& screen, const std::vector<PictureCheck::Area>& areas)>;
+        std::function<std::string(const RoadStep::Picture& picture, const std::vector<PictureCheck::Area>& areas)>;
 
     static constexpr int kLogLinesShown = 8;
     // Frames a step's action is given before the next step looks: a tap's press and release.

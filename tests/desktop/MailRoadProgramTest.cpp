@@ -131,21 +131,15 @@ TEST_F(MailRoadProgramTest, EndsOnTheMailPageWithWholeRowsInkedAndNoneBelowTheCl
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     engine = std::make_unique<eng::Engine>(headlessConfig());
-    const std::vector<std::string> screens = AutoPlay::pictureScreens("mail", *engine);
-    ASSERT_FALSE(screens.empty());
-    ASSERT_EQ(screens.back(), "the mail page");
-    const fs::path stem = pictures / AutoPlay::fileStem(screens.size() - 1, screens.back());
-    std::string error;
-    const std::optional<RoadPicture> picture = RoadPicture::read(stem, error);
-    ASSERT_TRUE(picture) << error;
+    const std::vector<RoadPicture> read = RoadPicture::readRoad(pictures, "mail", "en", *engine);
+    ASSERT_FALSE(read.empty());
+    const RoadPicture* picture = &read.back();
+    ASSERT_EQ(picture->id, AutoPlay::pictureScreens("mail", *engine).back());
     const eng::Screenshot& shot = picture->shot;
-    ASSERT_EQ(shot.width, kWindowWidth);
-    ASSERT_EQ(shot.height, kWindowHeight);
     const std::vector<PictureCheck::Area>* areas = &picture->areas;
     // The welcome mail: at least its announcement and one gift, a back, a title and a content label each.
     ASSERT_GE(areas->size(), 6u);
     ASSERT_EQ(areas->front().kind, PictureCheck::Kind::Sprite);
-    EXPECT_EQ(PictureCheck::check(shot, {}, *areas), std::vector<std::string>{});
     const bool welcome = std::any_of(areas->begin(), areas->end(),
                                      [](const PictureCheck::Area& a) { return a.text == "Welcome"; });
     EXPECT_TRUE(welcome) << "the welcome announcement is not among the whole rows";

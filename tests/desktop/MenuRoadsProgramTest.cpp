@@ -2,12 +2,12 @@
 // game server: each picture checked against the widgets the program wrote beside it, the screens those
 // the same road names headless, and what each page must show on top: the discount banner's arched
 // characters and the VIP price, the ranking rows and the own bar.
-#include "apps/game/AutoPlay.h"
 #include "apps/game/PictureCheck.h"
 #include "apps/server/AccountStore.h"
 #include "engine/desktop/Screenshot.h"
 #include "engine/json/Json.h"
 #include "tests/desktop/ProgramRun.h"
+#include "tests/desktop/RoadPicture.h"
 #include "tests/e2e/GameServerProcess.h"
 #include "tests/support/EngineFixture.h"
 
@@ -17,21 +17,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <map>
-#include <sstream>
 #include <unistd.h>
 
 namespace quiz::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kWindowWidth = 405;
-constexpr int kWindowHeight = 720;
-
-struct Picture {
-    eng::Screenshot shot;
-    std::vector<PictureCheck::Area> areas;
-};
 
 class MenuRoadsProgramTest : public EngineFixture {
 protected:
@@ -54,9 +45,9 @@ protected:
         ASSERT_FALSE(server->url().empty()) << server->errorOutput();
     }
 
-    // Walks the road in the window and checks every picture against its areas and the one before it; the
+    // Walks the road in the window and reads back every picture, checked as the program checked it; the
     // pictures, last one last.
-    std::vector<Picture> walk(const std::string& road) {
+    std::vector<RoadPicture> walk(const std::string& road) {
         const fs::path pictures = dir / road;
         const ProgramRun::Result run = ProgramRun::run(
             {QUIZ_GAME_BINARY, "--server", server->url(), "--autoplay", pictures.string(), "--road", road},
@@ -69,30 +60,7 @@ protected:
             true, 120);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         engine = std::make_unique<eng::Engine>(headlessConfig());
-        const std::vector<std::string> screens = AutoPlay::pictureScreens(road, e());
-        EXPECT_FALSE(screens.empty());
-        std::vector<Picture> out;
-        eng::Screenshot before;
-        for (size_t i = 0; i < screens.size(); ++i) {
-            const fs::path stem = pictures / AutoPlay::fileStem(i, screens[i]);
-            SCOPED_TRACE(stem.string());
-            Picture p{eng::Screenshot::readPng(stem.string() + ".png"), {}};
-            EXPECT_EQ(p.shot.width, kWindowWidth);
-            EXPECT_EQ(p.shot.height, kWindowHeight);
-            std::ifstream in(stem.string() + ".json");
-            std::stringstream text;
-            text << in.rdbuf();
-            std::string error;
-            const auto areas = PictureCheck::fromJson(eng::Json::parse(text.str()).value, error);
-            EXPECT_TRUE(areas.has_value()) << error;
-            if (!areas || p.shot.width != kWindowWidth) return {};
-            p.areas = *areas;
-            EXPECT_FALSE(p.areas.empty());
-            EXPECT_EQ(PictureCheck::check(p.shot, before, p.areas), std::vector<std::string>{});
-            before = p.shot;
-            out.push_back(std::move(p));
-        }
-        return out;
+        return RoadPicture::readRoad(pictures, road, "en", e());
     }
 
     // The mean row of the pixels inside the area drawn in its colour; -1 when there are none.
@@ -165,9 +133,9 @@ TEST_F(MenuRoadsProgramTest, ShopRoadEndsOnTheDiamondPageWithTheFirstPurchaseBan
     // banner offers the first purchase.
     ASSERT_FALSE(
         server->control("/_fixture/profile", eng::Json::parse(R"({"stages_cleared": 1})").value).isNull());
-    const std::vector<Picture> pictures = walk("shop");
+    const std::vector<RoadPicture> pictures = walk("shop");
     ASSERT_FALSE(pictures.empty());
-    const Picture& page = pictures.back();
+    const RoadPicture& page = pictures.back();
     // The banner's characters lead the page's areas, then the VIP row's price.
     size_t letters = 0;
     while (letters < page.areas.size() && oneCharacter(page.areas[letters].text)) ++letters;
@@ -194,9 +162,9 @@ TEST_F(MenuRoadsProgramTest, RankingsRoadEndsOnTheLevelRankingWithItsRowsAndTheO
     ASSERT_FALSE(
         server->control("/_fixture/profile", eng::Json::parse(R"({"display_avatar_type": "network"})").value)
             .isNull());
-    const std::vector<Picture> pictures = walk("rankings");
+    const std::vector<RoadPicture> pictures = walk("rankings");
     ASSERT_FALSE(pictures.empty());
-    const Picture& page = pictures.back();
+    const RoadPicture& page = pictures.back();
     bool ownPlace = false;
     for (const PictureCheck::Area& a : page.areas) {
         SCOPED_TRACE(a.name + " \"" + a.text + "\"");

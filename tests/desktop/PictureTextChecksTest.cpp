@@ -1,7 +1,7 @@
 // The picture's text checks on the title drawn headless, its exit popup open over it: every label the
-// frame draws at full alpha, and not under the popup's panel, holds its ink, and the Chinese and the English pictures each show their own language. A
-// label whose text is cleared before drawing, and a screen left with one label in the other language,
-// each fail on exactly that label.
+// frame draws at full alpha, and not under the popup's panel, holds its ink at any window scale, and the
+// Chinese and the English pictures each show their own language. A label whose text is cleared before
+// drawing, and a screen left with one label in the other language, each fail on exactly that label.
 #include "apps/game/DrawnTextCheck.h"
 #include "apps/game/LanguageCheck.h"
 
@@ -12,6 +12,8 @@
 #include "engine/ui/Label.h"
 #include "tests/desktop/TitleOnScreen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -38,6 +40,17 @@ protected:
             if (std::string p = PictureCheck::areaProblem(picture, a); !p.empty()) out.push_back(p);
         return out;
     }
+    // The pixels of the area within the check's tolerance of its colour.
+    static int pixelsInColour(const eng::Screenshot& picture, const PictureCheck::Area& a) {
+        int n = 0;
+        for (int y = std::max(a.y0, 0); y < std::min(a.y1, picture.height); ++y)
+            for (int x = std::max(a.x0, 0); x < std::min(a.x1, picture.width); ++x) {
+                const uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
+                n += std::max({std::fabs(p[0] / 255.0f - a.color.r), std::fabs(p[1] / 255.0f - a.color.g),
+                               std::fabs(p[2] / 255.0f - a.color.b)}) <= PictureCheck::kInkTolerance;
+            }
+        return n;
+    }
     static bool has(const std::vector<PictureCheck::Area>& labels, const ui::Label& label) {
         const std::string path = DrawnTextCheck::pathOf(label.object());
         return std::any_of(labels.begin(), labels.end(), [&](const auto& a) { return a.name == path; });
@@ -54,7 +67,7 @@ protected:
     MenuPopup* popup = nullptr;
 };
 
-TEST_F(PictureTextChecksTest, EveryDrawnLabelHoldsItsInkAndAClearedOneFailsAlone) {
+TEST_F(PictureTextChecksTest, TheCheckedLabelsAreThoseDrawnAtFullAlphaAndNotUnderThePopupsPanel) {
     openExitPopup(eng::SystemLanguage::ChineseTraditional);
     const std::vector<PictureCheck::Area> labels = DrawnTextCheck::labels(HeadlessPicture::letterbox());
     // The popup's message and buttons are drawn; the prompt under its panel is not checked.
@@ -62,23 +75,47 @@ TEST_F(PictureTextChecksTest, EveryDrawnLabelHoldsItsInkAndAClearedOneFailsAlone
     EXPECT_TRUE(has(labels, *popup->btnYesLabelM));
     EXPECT_TRUE(has(labels, *popup->btnNoLabelM));
     EXPECT_FALSE(has(labels, *prompt())) << "a label under the popup's panel is checked";
-    const eng::Screenshot whole = pictures->take();
-    EXPECT_EQ(problems(whole, labels), std::vector<std::string>{});
     // A label half faded is drawn blended with what lies under it: it is not checked.
     popup->btnYesLabelM->setAlpha(0.7f);
     EXPECT_FALSE(has(DrawnTextCheck::labels(HeadlessPicture::letterbox()), *popup->btnYesLabelM));
     popup->btnYesLabelM->setAlpha(1);
+}
 
-    for (ui::Label* cleared : {popup->messageLabelM.get(), popup->btnYesLabelM.get(), popup->btnNoLabelM.get()}) {
-        const std::string path = DrawnTextCheck::pathOf(cleared->object());
-        SCOPED_TRACE(path);
-        const std::string text = cleared->text();
-        cleared->setText("");
-        const eng::Screenshot missing = pictures->take();
-        cleared->setText(text);
-        const std::vector<std::string> found = problems(missing, labels);
-        ASSERT_EQ(found.size(), 1u) << testing::PrintToString(found);
-        EXPECT_NE(found[0].find("label " + path + " "), std::string::npos) << found[0];
+// The design screen, the program's window, and a window so small that the buttons' thin strokes are
+// softened below their colour (no pixel of it left): the labels hold their ink at each scale, and a label
+// whose text is cleared before drawing fails alone.
+TEST_F(PictureTextChecksTest, AtEveryWindowScaleTheLabelsHoldTheirInkAndAClearedOneFailsAlone) {
+    struct Size {
+        int width, height;
+        bool softened;
+    };
+    openExitPopup(eng::SystemLanguage::ChineseTraditional);
+    for (const Size size : {Size{720, 1280, false}, Size{405, 720, false}, Size{150, 267, true}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        HeadlessPicture window(e(), size.width, size.height);
+        const std::vector<PictureCheck::Area> labels = DrawnTextCheck::labels(window.box());
+        ASSERT_EQ(labels.size(), 3u);
+        const eng::Screenshot whole = window.take();
+        ASSERT_EQ(whole.width, size.width);
+        EXPECT_EQ(problems(whole, labels), std::vector<std::string>{});
+        if (size.softened) {
+            const auto yes = std::find_if(labels.begin(), labels.end(), [&](const PictureCheck::Area& a) {
+                return a.name == DrawnTextCheck::pathOf(popup->btnYesLabelM->object());
+            });
+            ASSERT_NE(yes, labels.end());
+            EXPECT_EQ(pixelsInColour(whole, *yes), 0) << "the small window does not soften the button's text";
+        }
+        for (ui::Label* cleared : {popup->messageLabelM.get(), popup->btnYesLabelM.get(), popup->btnNoLabelM.get()}) {
+            const std::string path = DrawnTextCheck::pathOf(cleared->object());
+            SCOPED_TRACE(path);
+            const std::string text = cleared->text();
+            cleared->setText("");
+            const eng::Screenshot missing = window.take();
+            cleared->setText(text);
+            const std::vector<std::string> found = problems(missing, labels);
+            ASSERT_EQ(found.size(), 1u) << testing::PrintToString(found);
+            EXPECT_NE(found[0].find("label " + path + " "), std::string::npos) << found[0];
+        }
     }
 }
 

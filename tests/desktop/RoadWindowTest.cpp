@@ -1,14 +1,13 @@
 #include "tests/desktop/RoadWindowTest.h"
 
-#include "apps/game/AutoPlay.h"
 #include "engine/json/Json.h"
 #include "tests/desktop/ProgramRun.h"
+#include "tests/desktop/RoadPicture.h"
 #include "tests/e2e/RoadRun.h"
 #include "tests/support/EngineFixture.h"
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -57,26 +56,9 @@ eng::Screenshot RoadWindowTest::playInWindow(const std::string& road, const std:
     if (run.exitCode != 0) return {};
 
     eng::Engine engine(headlessConfig());
-    const std::vector<std::string> screens = AutoPlay::pictureScreens(road, engine);
-    EXPECT_FALSE(screens.empty());
-    eng::Screenshot before, shot;
-    for (size_t i = 0; i < screens.size(); ++i) {
-        const fs::path stem = pictures / AutoPlay::fileStem(i, screens[i]);
-        SCOPED_TRACE(stem.string());
-        shot = eng::Screenshot::readPng(stem.string() + ".png");
-        EXPECT_EQ(shot.width, kWindowWidth);
-        EXPECT_EQ(shot.height, kWindowHeight);
-        std::ifstream in(stem.string() + ".json");
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        const auto areas = PictureCheck::fromJson(eng::Json::parse(text.str()).value, error);
-        EXPECT_TRUE(areas.has_value()) << error;
-        if (!areas) return {};
-        EXPECT_FALSE(areas->empty());
-        EXPECT_EQ(PictureCheck::check(shot, before, *areas), std::vector<std::string>{});
-        before = shot;
-    }
+    const std::vector<RoadPicture> read = RoadPicture::readRoad(pictures, road, "en", engine);
+    if (read.empty()) return {};
+    const eng::Screenshot& shot = read.back().shot;
     if (const char* keep = std::getenv("QUIZ_KEEP_PICTURES"); keep && shot.width > 0)
         shot.writePng((fs::path(keep) / keepAs).string());
     return shot;

@@ -91,7 +91,7 @@ TEST_F(ScriptedPlayerTest, APictureThatIsWrongFailsItsStepAndTheActionIsNotTaken
     road.push_back(std::move(shot));
     std::vector<PictureCheck::Area> seen;
     ScriptedPlayer p =
-        player(std::move(road), [&](const std::string&, const std::vector<PictureCheck::Area>& areas) {
+        player(std::move(road), [&](const RoadStep::Picture&, const std::vector<PictureCheck::Area>& areas) {
             seen = areas;
             return std::string("the button is grey");
         });

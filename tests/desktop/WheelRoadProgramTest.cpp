@@ -2,7 +2,6 @@
 // server on the "rich" profile with its draws seeded: once the disc has stopped, the result panel's texts
 // hold ink of their colour, its icon is the kind of the slot under the pointer and shows in that slot's
 // icon colour, and the panel's value is that slot's (the areas the program wrote beside the picture).
-#include "apps/game/AutoPlay.h"
 #include "apps/game/PictureCheck.h"
 #include "tests/desktop/ProgramRun.h"
 #include "tests/desktop/RoadPicture.h"
@@ -44,16 +43,11 @@ TEST(WheelRoadProgramTest, TheResultPanelShowsThePrizeOfTheSlotUnderThePointer) 
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     eng::Engine engine(headlessConfig());
-    const std::vector<std::string> screens = AutoPlay::pictureScreens("wheel", engine);
-    ASSERT_FALSE(screens.empty());
-    std::string error;
-    const std::optional<RoadPicture> picture =
-        RoadPicture::read(dir / "road" / AutoPlay::fileStem(screens.size() - 1, screens.back()), error);
+    const std::vector<RoadPicture> read = RoadPicture::readRoad(dir / "road", "wheel", "en", engine);
     fs::remove_all(dir);
-    ASSERT_TRUE(picture) << error;
-    const std::vector<PictureCheck::Area>& areas = picture->areas;
+    ASSERT_FALSE(read.empty());
+    const std::vector<PictureCheck::Area>& areas = read.back().areas;
     ASSERT_EQ(areas.size(), static_cast<size_t>(kWidgets));
-    EXPECT_EQ(PictureCheck::check(picture->shot, {}, areas), std::vector<std::string>{});
     EXPECT_EQ(areas[kResultIcon].kind, PictureCheck::Kind::Sprite);
     EXPECT_EQ(areas[kResultIcon].name, areas[kSlotIcon].name) << "the panel shows another kind of prize";
     EXPECT_EQ(areas[kResultIcon].color, areas[kSlotIcon].color);

@@ -1,6 +1,5 @@
 #include "tests/e2e/RoadRun.h"
 
-#include "apps/game/DrawnTextCheck.h"
 #include "apps/game/Roads.h"
 #include "apps/game/ScriptedPlayer.h"
 #include "core/CONST.h"
@@ -30,17 +29,10 @@ RoadRun::~RoadRun() = default;
 
 std::string RoadRun::takePicture(HeadlessPicture& pictures, const std::string& screen,
                                  const std::vector<PictureCheck::Area>& widgets) {
-    // The step's widgets, then every label the frame draws.
-    std::vector<PictureCheck::Area> areas = widgets;
-    for (PictureCheck::Area& label : DrawnTextCheck::labels(HeadlessPicture::letterbox()))
-        areas.push_back(std::move(label));
-    Shot shot{screen, pictures.take(), areas, {}};
     static const eng::Screenshot none;
-    shot.problems = PictureCheck::check(shot.picture, shots_.empty() ? none : shots_.back().picture, areas);
-    std::string text;
-    for (const std::string& problem : shot.problems) text += (text.empty() ? "" : "; ") + problem;
-    shots_.push_back(std::move(shot));
-    return text;
+    shots_.push_back(PictureShot::take(screen, pictures.take(), widgets, HeadlessPicture::letterbox(),
+                                       shots_.empty() ? none : shots_.back().picture));
+    return shots_.back().problemText();
 }
 
 namespace {
@@ -170,8 +162,8 @@ bool RoadRun::walk() {
     };
     ScriptedPlayer player(
         engine, (*builder)(kit),
-        [&](const std::string& screen, const std::vector<PictureCheck::Area>& areas) {
-            return takePicture(pictures, screen, areas);
+        [&](const RoadStep::Picture& picture, const std::vector<PictureCheck::Area>& areas) {
+            return takePicture(pictures, picture.screen, areas);
         },
         HeadlessPicture::letterbox());
     engine.loadScene(CONST::SCENE_INITIAL);

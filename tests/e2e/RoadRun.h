@@ -4,6 +4,7 @@
 #pragma once
 
 #include "apps/game/PictureCheck.h"
+#include "apps/game/PictureShot.h"
 #include "engine/core/Engine.h"
 #include "engine/desktop/Screenshot.h"
 #include "engine/platform/Platform.h"
@@ -18,12 +19,7 @@ namespace quiz::test {
 
 class RoadRun {
 public:
-    struct Shot {
-        std::string screen;
-        eng::Screenshot picture;
-        std::vector<PictureCheck::Area> areas;
-        std::vector<std::string> problems;
-    };
+    using Shot = PictureShot;
 
     // `profile` is the starting profile of the server's new accounts ("" for its default).
     RoadRun(std::string road, eng::SystemLanguage language, const std::string& profile = "");

@@ -11,8 +11,9 @@
 
 namespace quiz::test {
 
-HeadlessPicture::HeadlessPicture(eng::Engine& engine) : engine_(engine) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+HeadlessPicture::HeadlessPicture(eng::Engine& engine, int width, int height)
+    : engine_(engine), box_(kWidth, kHeight, width, height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_) eng::Log::write(std::string("picture: no software renderer: ") + SDL_GetError());
     const bool ttf = TTF_Init() == 0;
@@ -32,7 +33,7 @@ HeadlessPicture::~HeadlessPicture() {
 
 eng::Screenshot HeadlessPicture::take() {
     if (!renderer_) return {};
-    drawer_->draw(engine_, letterbox());
+    drawer_->draw(engine_, box_);
     return eng::Screenshot::capture(renderer_);
 }
 
