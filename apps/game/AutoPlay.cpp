@@ -68,6 +68,7 @@ std::string AutoPlay::writePicture(const PictureShot& shot, const std::string& c
     eng::Json json = PictureCheck::toJson({shot.areas.begin(), labels}, {labels, shot.areas.end()});
     json.set("id", shot.screen);
     json.set("caption", caption);
+    json.set("index", static_cast<int32_t>(pictures_));
     std::ofstream file(stem.string() + ".json");
     file << json.dump() << '\n';
     return file ? "" : "cannot write " + stem.string() + ".json";
@@ -77,7 +78,7 @@ std::string AutoPlay::writePicture(const PictureShot& shot, const std::string& c
 std::string AutoPlay::takePicture(const RoadStep::Picture& step, const std::vector<PictureCheck::Area>& widgets) {
     if (!frame_) return "no frame drawn";
     PictureShot shot = PictureShot::take(step.screen, frame_->picture(), widgets, frame_->letterbox, before_);
-    ++pictures_;
+    ++pictures_; // the picture's place in the road, from 1
     if (const std::string unwritten = writePicture(shot, step.caption); !unwritten.empty()) return unwritten;
     before_ = std::move(shot.picture);
     return shot.problemText();

@@ -1,8 +1,9 @@
 // quiz-game --autoplay: the scripted player walks a road in the desktop window at real time. Each picture
 // step checks the window as drawn as the headless runs check theirs (PictureShot: the step's widgets and
 // every drawn label, against the picture before) and writes it into DIR as "<id>-zh.png" or "<id>-en.png",
-// by the language the run started in, with beside it "<id>-zh.json": the picture's id, its caption and
-// its checked areas (their window rectangles and drawn colours). The run ends when the road does: 0 at
+// by the language the run started in, with beside it "<id>-zh.json": the picture's id, its caption, its
+// place among the road's pictures ("index", from 1) and its checked areas (the step's "widgets" and the
+// drawn "labels": their window rectangles and drawn colours). The run ends when the road does: 0 at
 // its end, kRoadFailed otherwise, the failing step and picture named on stderr.
 #pragma once
 

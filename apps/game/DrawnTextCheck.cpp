@@ -72,7 +72,7 @@ std::vector<PictureCheck::Area> DrawnTextCheck::labels(const eng::Letterbox& let
         const eng::Camera& camera = *drawn[i].camera;
         const eng::Rect whole = PictureCheck::screenRect(*label, camera);
         const eng::Rect shown = overlap(whole, eng::UiDrawer::clipFor(*label, camera));
-        if (shown.width <= 0 || shown.height <= 0) continue; // not drawn at all
+        if (shown.width <= 0 || shown.height < whole.height * kShownHeight) continue; // (nearly) clipped away
         if (coveredAfter(drawn, i, {whole.x + whole.width / 2, whole.y + whole.height / 2})) continue;
         std::optional<PictureCheck::Area> area = PictureCheck::areaOf(*label, letterbox);
         if (!area) continue;

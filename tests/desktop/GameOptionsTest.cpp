@@ -25,9 +25,9 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_EQ(o->screenshot, "out.png");
     EXPECT_EQ(o->frames, 12);
     EXPECT_FALSE(o->help);
-    const auto road = parse({"--autoplay", "docs/road", "--road", "first-game"}, error);
+    const auto road = parse({"--autoplay", "docs/screens", "--road", "first-game"}, error);
     ASSERT_TRUE(road) << error;
-    EXPECT_EQ(road->autoplay, "docs/road");
+    EXPECT_EQ(road->autoplay, "docs/screens");
     EXPECT_EQ(road->road, "first-game");
     const auto main = parse({"--autoplay", "pictures"}, error);
     ASSERT_TRUE(main) << error;

@@ -51,7 +51,13 @@ std::vector<RoadPicture> RoadPicture::readRoad(const std::filesystem::path& fold
         EXPECT_EQ(picture->shot.width, window.windowWidth);
         EXPECT_EQ(picture->shot.height, window.windowHeight);
         EXPECT_FALSE(picture->areas.empty());
-        EXPECT_EQ(PictureCheck::check(picture->shot, before, picture->checked()), std::vector<std::string>{});
+        const std::vector<std::string> problems = PictureCheck::check(picture->shot, before, picture->checked());
+        if (!problems.empty()) {
+            // Kept for a look: the test's folder goes when it ends.
+            const std::string kept = testing::TempDir() + stem.filename().string() + ".png";
+            picture->shot.writePng(kept);
+            ADD_FAILURE() << "the picture " << kept << ": " << testing::PrintToString(problems);
+        }
         before = picture->shot;
         pictures.push_back(std::move(*picture));
     }
