@@ -1,5 +1,6 @@
 #include "apps/game/TourEnding.h"
 
+#include "apps/game/OpenPopup.h"
 #include "actions/CocosAction.h"
 #include "core/CONST.h"
 #include "core/GameRules.h"
@@ -28,87 +29,17 @@ GameMenu* hub() { return GameMenu::Instance(); }
 MenuWorld* world(const RoadKit& kit) { return kit.engine.findFirst<MenuWorld>(); }
 
 RoadStep pictured(RoadStep step, std::string id, std::string caption, std::function<Widgets()> widgets) {
-    step = RoadKit::withPicture(std::move(step), std::move(id), std::move(widgets));
-    step.picture->caption = std::move(caption);
-    return step;
+    return RoadKit::withPicture(std::move(step), std::move(id), std::move(caption), std::move(widgets));
 }
 
-bool idle(const eng::Object* object) {
-    return object && CocosAction::NumberOfRunningActions(const_cast<eng::Object*>(object)) == 0;
-}
+bool idle(const eng::Object* object) { return OpenPopup::idle(object); }
 
-// The game's popup as a player reads it: the window shown (untitled or titled), its text and buttons.
-struct OpenPopup {
-    const MenuPopup* popup = nullptr;
-    bool titled = false;
-
-    static OpenPopup find() {
-        const MenuPopup* p = MenuPopup::Current();
-        if (!p || !p->isOpening()) return {};
-        return {p, !RoadKit::shown(p->messageWindowObj.get())};
-    }
-    explicit operator bool() const { return popup != nullptr; }
-
-    const eng::Object* window() const {
-        return (titled ? popup->announceWindowObj : popup->messageWindowObj).get();
-    }
-    // Opened in full: the window's scale-in and the mask's fade done.
-    bool settled() const {
-        return popup && idle(window()) && (!popup->fullscreenMask || idle(&popup->fullscreenMask->object()));
-    }
-    const ui::Label* message() const { return (titled ? popup->messageLabelA : popup->messageLabelM).get(); }
-    std::string text() const { return message() ? message()->text() : ""; }
-
-    // The shown buttons in answer order: OK alone, or Yes then No.
-    std::vector<std::pair<const eng::Object*, const ui::Label*>> buttons() const {
-        const MenuPopup& p = *popup;
-        std::vector<std::pair<const eng::Object*, const ui::Label*>> out;
-        auto add = [&out](const eng::Ref<eng::Object>& button, const eng::Ref<ui::Label>& label) {
-            if (RoadKit::shown(button.get())) out.emplace_back(button.get(), label.get());
-        };
-        add(titled ? p.btnOKObjA : p.btnOKObjM, titled ? p.btnOKLabelA : p.btnOKLabelM);
-        add(titled ? p.btnYesObjA : p.btnYesObjM, titled ? p.btnYesLabelA : p.btnYesLabelM);
-        add(titled ? p.btnNoObjA : p.btnNoObjM, titled ? p.btnNoLabelA : p.btnNoLabelM);
-        return out;
-    }
-    const eng::Object* button(size_t answer) const {
-        const auto shown = buttons();
-        return answer < shown.size() ? shown[answer].first : nullptr;
-    }
-    // Its picture's widgets: the title when titled, the text, each shown button and its caption.
-    Widgets widgets() const {
-        Widgets out;
-        if (titled) out.push_back(popup->titleLabelA.get());
-        out.push_back(message());
-        for (const auto& [button, label] : buttons()) {
-            out.push_back(RoadKit::widgetOf(button));
-            out.push_back(label);
-        }
-        return out;
-    }
-};
-
-// The popup opened in full with this text and this many buttons.
-std::function<bool()> popupShowing(std::function<std::string()> text, size_t buttons) {
-    return [text = std::move(text), buttons] {
-        const OpenPopup open = OpenPopup::find();
-        return open.settled() && open.buttons().size() == buttons && open.text() == text();
-    };
-}
+Widgets popupWidgets() { return OpenPopup::find().widgets(); }
 
 RoadStep answerPopup(RoadKit& kit, std::string name, std::function<std::string()> text, size_t buttons,
                      size_t answer) {
-    RoadStep step = kit.tapWhen(std::move(name), popupShowing(text, buttons),
-                                [answer] { return OpenPopup::find().button(answer); });
-    step.detail = [text] {
-        const OpenPopup open = OpenPopup::find();
-        return "waiting for the popup \"" + text() + "\"; " +
-               (open ? "open: \"" + open.text() + "\"" : std::string("none open"));
-    };
-    return step;
+    return OpenPopup::answer(kit, std::move(name), std::move(text), buttons, answer);
 }
-
-Widgets popupWidgets() { return OpenPopup::find().widgets(); }
 
 // The connecting mask up with its spinner grown in full.
 bool maskShown() {
