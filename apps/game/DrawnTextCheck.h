@@ -1,8 +1,7 @@
 // The labels a frame draws with a text, for the picture check: every label in the UI trees' drawing
-// lists, cameras in drawing order, that has something besides spaces to show, its full alpha, at least
-// half its height inside its clip (a row scrolled nearly out of its list keeps only the strip above its
-// glyphs), and no widget of alpha one half or more drawn after it over its centre (a popup's panel, a
-// guide's mask). Each becomes a label area named by its object's path and cut to its clip, so a
+// lists, cameras in drawing order, that has something besides spaces to show, its full alpha, a part
+// inside its clip, and no widget of alpha one half or more drawn after it over its centre (a popup's
+// panel, a guide's mask). Each becomes a label area named by its object's path and cut to its clip, so a
 // label whose glyphs are missing, clipped away or drawn elsewhere fails the picture. A label in the
 // middle of a fade is left out: its ink is blended with whatever lies under it, so no pixel need hold
 // its own colour (the hub's badge fades out and in every four seconds).
@@ -31,8 +30,6 @@ public:
     static constexpr float kLabelAlpha = 0.99f;
     // A widget at this alpha at least drawn over a label's centre hides it.
     static constexpr float kCoverAlpha = 0.5f;
-    // A label shows its text when at least this share of its height lies inside its clip.
-    static constexpr float kShownHeight = 0.5f;
 
     // One widget of the frame and the camera that draws it.
     struct Drawn {

@@ -22,7 +22,7 @@ const ui::Widget* rankFigure(const MenuWorld& w) {
 }
 
 std::vector<RoadStep> heroineRoad(RoadKit& kit) {
-    std::vector<RoadStep> road = kit.toHub();
+    std::vector<RoadStep> road;
     road.push_back(kit.tapWhen(
         "MenuWorld: the heroine's button on the world",
         [&kit] {
@@ -47,7 +47,7 @@ std::vector<RoadStep> heroineRoad(RoadKit& kit) {
         if (RoadKit::guideWaitsForPress(GuidesInfo::SylaPlay) && guides->screenTouch)
             kit.pointer.tap(guides->screenTouch->object());
     };
-    road.push_back(RoadKit::withPicture(std::move(panel), "the heroine's panel", [&kit] {
+    road.push_back(RoadKit::withPicture(std::move(panel), "heroine", "The heroine's panel", [&kit] {
         const MenuWorld& w = *world(kit);
         return RoadKit::Widgets{w.sylaTitleLabel.get(),        w.sylaLevelLabel.get(),
                                 w.sylaExpLabel.get(),          w.sylaMaxLevelLabel.get(),
@@ -56,7 +56,7 @@ std::vector<RoadStep> heroineRoad(RoadKit& kit) {
     return road;
 }
 
-const Roads::Entry heroineEntry("heroine", heroineRoad);
+const Roads::HubEntry heroineEntry("heroine", heroineRoad);
 
 } // namespace
 

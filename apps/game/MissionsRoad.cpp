@@ -48,7 +48,7 @@ bool whole(const StructProgressItem& row) {
 }
 
 std::vector<RoadStep> missionsRoad(RoadKit& kit) {
-    std::vector<RoadStep> road = kit.toHub();
+    std::vector<RoadStep> road;
     road.push_back(kit.tapWhen(
         "GameMenu: the mission button on the world",
         [&kit] {
@@ -70,18 +70,19 @@ std::vector<RoadStep> missionsRoad(RoadKit& kit) {
                        rows.push_back(&row->object());
                    return rows;
                })] { return missions(kit)->state() == MenuMission::STATE_ACHIEVE && rest(); });
-    road.push_back(RoadKit::withPicture(std::move(page), "the achievements page", [&kit] {
-        const MenuMission& menu = *missions(kit);
-        RoadKit::Widgets out{menu.titleLabel.get()};
-        for (const StructProgressItem* row : shownRows(menu))
-            if (whole(*row))
-                for (const ui::Label* label : rowLabels(*row)) out.push_back(label);
-        return out;
-    }));
+    road.push_back(
+        RoadKit::withPicture(std::move(page), "missions-achievements", "The achievements page", [&kit] {
+            const MenuMission& menu = *missions(kit);
+            RoadKit::Widgets out{menu.titleLabel.get()};
+            for (const StructProgressItem* row : shownRows(menu))
+                if (whole(*row))
+                    for (const ui::Label* label : rowLabels(*row)) out.push_back(label);
+            return out;
+        }));
     return road;
 }
 
-const Roads::Entry missionsEntry("missions", missionsRoad);
+const Roads::HubEntry missionsEntry("missions", missionsRoad);
 
 } // namespace
 

@@ -21,8 +21,6 @@ public:
     explicit ShopRoad(RoadKit& kit) : kit_(kit) {}
 
     std::vector<RoadStep> road() {
-        for (RoadStep& step : kit_.toTitle()) add(std::move(step));
-        add(kit_.hubLoaded());
         add(kit_.tapWhen(
             "GameMenu: the shop button on the world", [this] { return kit_.worldOperable(); },
             [] { return GameMenu::Instance()->btnMenuShopObj.get(); }));
@@ -34,7 +32,9 @@ public:
             return shop()->state() == MenuShop::STATE_DIAMOND && RoadKit::shown(shop()->discountObj.get()) &&
                    !rows().empty();
         });
-        add(RoadKit::withPicture(std::move(diamonds), "the diamond page", [this] { return pageWidgets(); }));
+        add(RoadKit::withPicture(std::move(diamonds), "shop-diamonds",
+                                 "The shop's diamond page with the discount banner",
+                                 [this] { return pageWidgets(); }));
         return std::move(road_);
     }
 
@@ -47,11 +47,19 @@ private:
         std::vector<const StructShopItem*> out;
         const WidgetScrollView* list = shop()->shopScrollView.get();
         for (StructShopItem* row : kit_.engine.findAll<StructShopItem>())
-            if (list && RoadKit::wholeInClip(*row, *list)) out.push_back(row);
+            if (list && RoadKit::wholeInClip(*row, *list) && !underBanner(*row)) out.push_back(row);
         std::sort(out.begin(), out.end(), [](const StructShopItem* a, const StructShopItem* b) {
             return a->transform().position().y > b->transform().position().y;
         });
         return out;
+    }
+
+    // The discount banner, shown over the list's foot, hides part of a row there.
+    bool underBanner(WidgetScrollView::ScrollItem& row) const {
+        const ui::Widget* banner = RoadKit::widgetOf(shop()->discountObj);
+        if (!banner || !RoadKit::shown(&banner->object())) return false;
+        const eng::Rect range = row.getItemRange(); // centred on the row
+        return range.y - range.height / 2 < banner->worldCorners()[1].y;
     }
 
     static bool drawn(const ui::Label* label) {
@@ -76,7 +84,7 @@ private:
 
 std::vector<RoadStep> shopRoad(RoadKit& kit) { return kit.build(&ShopRoad::road); }
 
-const Roads::Entry shopEntry("shop", shopRoad);
+const Roads::HubEntry shopEntry("shop", shopRoad);
 
 } // namespace
 

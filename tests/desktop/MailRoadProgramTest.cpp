@@ -134,7 +134,7 @@ TEST_F(MailRoadProgramTest, EndsOnTheMailPageWithWholeRowsInkedAndNoneBelowTheCl
     const std::vector<RoadPicture> read = RoadPicture::readRoad(pictures, "mail", "en", *engine);
     ASSERT_FALSE(read.empty());
     const RoadPicture* picture = &read.back();
-    ASSERT_EQ(picture->id, AutoPlay::pictureScreens("mail", *engine).back());
+    ASSERT_EQ(picture->id, "mail");
     const eng::Screenshot& shot = picture->shot;
     const std::vector<PictureCheck::Area>* areas = &picture->areas;
     // The welcome mail: at least its announcement and one gift, a back, a title and a content label each.
