@@ -77,9 +77,9 @@ std::string GameOptions::usage() {
            "  --screenshot FILE  run N frames (--frames, default " +
            std::to_string(kDefaultScreenshotFrames) +
            "), write the window to FILE as PNG and end\n"
-           "  --autoplay DIR     play a road of the game by itself at real time on fresh preferences, with "
-           "a\n"
-           "                     PNG and a JSON file of its widgets in DIR for each of the road's pictures\n"
+           "  --autoplay DIR     play a road of the game by itself at real time on fresh preferences, each\n"
+           "                     picture checked and written to DIR as <id>-zh.png or <id>-en.png (the\n"
+           "                     language the run starts in) with its JSON; non-zero at a failed step\n"
            "  --road NAME        the road --autoplay plays (default: " +
            std::string(kDefaultRoad) +
            ")\n"
