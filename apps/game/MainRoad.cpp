@@ -233,12 +233,11 @@ private:
                              [this] { return kit_.sceneSettled(CONST::SCENE_MENU) && results(); }));
     }
 
-    // The countdown's number on the screen. Each grows for half a second and stays at its full size for
-    // another half, so the picture, taken half a second after the first shows, finds it grown; one that
-    // waited for the full size to hold half a second would miss it at a frame rate that wavers.
+    // The countdown's number once it has grown to nearly its full size (its bounce settles within the
+    // picture's wait).
     const eng::Object* countdownNumber() const {
         for (const eng::Ref<eng::Object>& o : quiz()->countdownNumberObjs)
-            if (RoadKit::shown(o.get())) return o.get();
+            if (RoadKit::shown(o.get()) && o->transform().localScale().x >= 0.9f) return o.get();
         return nullptr;
     }
 

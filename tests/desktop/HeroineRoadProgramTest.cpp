@@ -31,7 +31,7 @@ TEST_F(HeroineRoadProgramTest, TheOpenPanelShowsItsLabelsTheRank2FigureAloneAndT
             if (const auto area = PictureCheck::areaOf(*label, windowBox())) labels.push_back(*area);
         for (const eng::Ref<ui::Widget>& figure : world->sylaCharaWidgets)
             if (const auto area = PictureCheck::areaOf(*figure, windowBox())) figures.push_back(*area);
-        gauge = barArea(*world->sylaExpSprite);
+        gauge = PictureCheck::areaOf(*world->sylaExpSprite, windowBox());
         fill = world->sylaExpSprite->fillAmount();
     }));
 

@@ -59,7 +59,7 @@ TEST_F(MissionsRoadProgramTest, TheAchievementsPageShowsEachWholeRowsLabelsAndEa
             // A bar at no progress hides its fill: nothing of the fill's colour may show in it.
             const ui::Sprite* bar = progress->progressSprite.get();
             if (bar && shown(progress->progressBarObj.get())) {
-                row.bar = barArea(*bar);
+                row.bar = PictureCheck::areaOf(*bar, windowBox());
                 row.fill = shown(&bar->object()) ? bar->fillAmount() : 0.0f;
             }
             rows.push_back(std::move(row));

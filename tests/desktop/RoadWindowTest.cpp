@@ -1,9 +1,6 @@
 #include "tests/desktop/RoadWindowTest.h"
 
 #include "engine/json/Json.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/UICamera.h"
 #include "tests/desktop/ProgramRun.h"
 #include "tests/desktop/RoadPicture.h"
 #include "tests/e2e/RoadRun.h"
@@ -97,23 +94,6 @@ int RoadWindowTest::pixelsOf(const eng::Screenshot& shot, const PictureCheck::Ar
         for (int x = std::max(area.x0, 0); x < std::min(area.x1, shot.width); ++x)
             n += sameColour(pixel(shot, x, y), colour) ? 1 : 0;
     return n;
-}
-
-std::optional<PictureCheck::Area> RoadWindowTest::barArea(const ui::Sprite& bar) {
-    std::optional<PictureCheck::Area> area = PictureCheck::areaOf(bar, windowBox());
-    const ui::UICamera* ui = ui::UICamera::forObject(bar.object());
-    if (!area || !ui || !ui->camera()) return std::nullopt;
-    eng::Vec2 lo(1e9f), hi(-1e9f);
-    for (const eng::Vec3 corner : bar.worldCorners()) {
-        const eng::Vec2 s = windowBox().toWindow(eng::Vec2(ui->camera()->worldToScreenPoint(corner)));
-        lo = glm::min(lo, s);
-        hi = glm::max(hi, s);
-    }
-    area->x0 = static_cast<int>(std::floor(lo.x));
-    area->y0 = static_cast<int>(std::floor(lo.y));
-    area->x1 = static_cast<int>(std::ceil(hi.x));
-    area->y1 = static_cast<int>(std::ceil(hi.y));
-    return area;
 }
 
 std::string RoadWindowTest::barProblem(const eng::Screenshot& shot, const PictureCheck::Area& bar,

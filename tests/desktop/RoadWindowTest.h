@@ -16,7 +16,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace ui {
@@ -52,8 +51,6 @@ protected:
     // What is wrong with a filled bar's picture: along the row a quarter above its middle (clear of a
     // caption on it), its colour from its left edge up to its fill and not beyond (within 3 pixels).
     static std::string barProblem(const eng::Screenshot& shot, const PictureCheck::Area& bar, float fill);
-    // A filled bar's area over its whole length in the window (a sprite's own area is only its fill).
-    static std::optional<PictureCheck::Area> barArea(const ui::Sprite& bar);
 
     std::string profile = "rich";
     // Values over the profile for the accounts both servers register (the test controls' profile keys);

@@ -10,8 +10,9 @@
 namespace quiz::test {
 namespace {
 
-// Wall-clock limit of one run of the tour (the goal is well under a minute); printed beside its time.
-constexpr double kTourWallLimit = 120;
+// Wall-clock limit of one run of the tour, printed beside its time. The goal is under a minute a run
+// (about 15 s in the plain build); the limit leaves room for the sanitizer build.
+constexpr double kTourWallLimit = 90;
 
 // Walks the tour to its end: false when it stopped on the way, the failure (its step or picture) and the
 // screen then reported. Each picture that failed its check is kept beside the test's files, and every one
