@@ -5,6 +5,7 @@
 // headless, holds no row ink.
 #include "apps/game/AutoPlay.h"
 #include "apps/game/PictureCheck.h"
+#include "apps/game/RoadKit.h"
 #include "core/CONST.h"
 #include "core/Networking.h"
 #include "engine/desktop/Letterbox.h"
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <unistd.h>
 
 namespace quiz::test {
@@ -147,9 +149,16 @@ TEST_F(MailRoadProgramTest, EndsOnTheMailPageWithWholeRowsInkedAndNoneBelowTheCl
     const std::optional<PictureCheck::Area> band = headlessBand();
     ASSERT_TRUE(band) << "the hub did not reach its mail page headless";
     ASSERT_LT(band->y0, band->y1);
-    // The rows' inks as the program drew them (blended with whatever lies over the page).
-    for (const PictureCheck::Area& row : *areas)
+    // The rows' inks as the program drew them (blended with whatever lies over the page); the header's
+    // labels, pictured with every hub screen, stand outside the list.
+    std::set<std::string> header;
+    for (const ui::Widget* label : RoadKit::header())
+        if (label) header.insert(label->object().name());
+    ASSERT_FALSE(header.empty());
+    for (const PictureCheck::Area& row : *areas) {
+        if (header.count(row.name)) continue;
         EXPECT_EQ(pixelsNear(shot, *band, row.color), 0) << "a row drawn past the list's clip: " << row.name;
+    }
     // The same height just inside the clip shows a row's back, so those inks are the ones drawn.
     PictureCheck::Area inside = *band;
     inside.y1 = band->y0;

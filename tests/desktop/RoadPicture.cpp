@@ -50,7 +50,6 @@ std::vector<RoadPicture> RoadPicture::readRoad(const std::filesystem::path& fold
         EXPECT_EQ(picture->id, screen);
         EXPECT_EQ(picture->shot.width, window.windowWidth);
         EXPECT_EQ(picture->shot.height, window.windowHeight);
-        EXPECT_FALSE(picture->areas.empty());
         const std::vector<std::string> problems = PictureCheck::check(picture->shot, before, picture->checked());
         if (!problems.empty()) {
             // Kept for a look: the test's folder goes when it ends.

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The areas of the road's last picture, in the road's order.
+// The areas of the road's last picture, in the road's order (the header's labels after them).
 enum Widget { kCongratulation, kValue, kResultIcon, kSlotIcon, kSlotValue, kWidgets };
 
 TEST(WheelRoadProgramTest, TheResultPanelShowsThePrizeOfTheSlotUnderThePointer) {
@@ -47,7 +47,7 @@ TEST(WheelRoadProgramTest, TheResultPanelShowsThePrizeOfTheSlotUnderThePointer) 
     fs::remove_all(dir);
     ASSERT_FALSE(read.empty());
     const std::vector<PictureCheck::Area>& areas = read.back().areas;
-    ASSERT_EQ(areas.size(), static_cast<size_t>(kWidgets));
+    ASSERT_GE(areas.size(), static_cast<size_t>(kWidgets)); // then the header's
     EXPECT_EQ(areas[kResultIcon].kind, PictureCheck::Kind::Sprite);
     EXPECT_EQ(areas[kResultIcon].name, areas[kSlotIcon].name) << "the panel shows another kind of prize";
     EXPECT_EQ(areas[kResultIcon].color, areas[kSlotIcon].color);
