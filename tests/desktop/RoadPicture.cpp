@@ -50,6 +50,10 @@ std::vector<RoadPicture> RoadPicture::readRoad(const std::filesystem::path& fold
         EXPECT_EQ(picture->id, screen);
         EXPECT_EQ(picture->shot.width, window.windowWidth);
         EXPECT_EQ(picture->shot.height, window.windowHeight);
+        // The splash is a picture alone: no label or sprite to look for.
+        if (screen != "splash") {
+            EXPECT_FALSE(picture->areas.empty());
+        }
         const std::vector<std::string> problems = PictureCheck::check(picture->shot, before, picture->checked());
         if (!problems.empty()) {
             // Kept for a look: the test's folder goes when it ends.

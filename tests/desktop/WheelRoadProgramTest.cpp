@@ -17,8 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The areas of the road's last picture, in the road's order (the header's labels after them).
+// The areas of the road's last picture, in the road's order.
 enum Widget { kCongratulation, kValue, kResultIcon, kSlotIcon, kSlotValue, kWidgets };
+// The hub's header follows the panel's widgets: name, diamonds, coins, level, hearts.
+constexpr size_t kHeaderLabels = 5;
 
 TEST(WheelRoadProgramTest, TheResultPanelShowsThePrizeOfTheSlotUnderThePointer) {
     if (!ProgramRun::xvfbAvailable())
@@ -47,7 +49,7 @@ TEST(WheelRoadProgramTest, TheResultPanelShowsThePrizeOfTheSlotUnderThePointer) 
     fs::remove_all(dir);
     ASSERT_FALSE(read.empty());
     const std::vector<PictureCheck::Area>& areas = read.back().areas;
-    ASSERT_GE(areas.size(), static_cast<size_t>(kWidgets)); // then the header's
+    ASSERT_EQ(areas.size(), kWidgets + kHeaderLabels);
     EXPECT_EQ(areas[kResultIcon].kind, PictureCheck::Kind::Sprite);
     EXPECT_EQ(areas[kResultIcon].name, areas[kSlotIcon].name) << "the panel shows another kind of prize";
     EXPECT_EQ(areas[kResultIcon].color, areas[kSlotIcon].color);
