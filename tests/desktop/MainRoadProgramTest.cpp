@@ -136,7 +136,9 @@ TEST_F(MainRoadProgramTest, PlaysTheFirstGameRoadInTheWindowWithEveryPictureRigh
         ASSERT_EQ(picture->shot.width, kWindowWidth);
         ASSERT_EQ(picture->shot.height, kWindowHeight);
         // The splash is a picture alone: no label or sprite to look for.
-        if (screens[i] != "splash") EXPECT_FALSE(picture->areas.empty());
+        if (screens[i] != "splash") {
+            EXPECT_FALSE(picture->areas.empty());
+        }
         EXPECT_EQ(PictureCheck::check(picture->shot, before, picture->areas), std::vector<std::string>{});
         before = picture->shot;
     }

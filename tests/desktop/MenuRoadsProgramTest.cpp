@@ -88,7 +88,9 @@ protected:
             if (!areas || p.shot.width != kWindowWidth) return {};
             p.areas = *areas;
             // The splash is a picture alone: no label or sprite to look for.
-            if (screens[i] != "splash") EXPECT_FALSE(p.areas.empty());
+            if (screens[i] != "splash") {
+                EXPECT_FALSE(p.areas.empty());
+            }
             EXPECT_EQ(PictureCheck::check(p.shot, before, p.areas), std::vector<std::string>{});
             before = p.shot;
             out.push_back(std::move(p));

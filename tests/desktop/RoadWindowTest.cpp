@@ -74,7 +74,9 @@ eng::Screenshot RoadWindowTest::playInWindow(const std::string& road, const std:
         EXPECT_TRUE(areas.has_value()) << error;
         if (!areas) return {};
         // The splash is a picture alone: no label or sprite to look for.
-        if (screens[i] != "splash") EXPECT_FALSE(areas->empty());
+        if (screens[i] != "splash") {
+            EXPECT_FALSE(areas->empty());
+        }
         EXPECT_EQ(PictureCheck::check(shot, before, *areas), std::vector<std::string>{});
         before = shot;
     }
