@@ -8,6 +8,7 @@
 #include "engine/desktop/Screenshot.h"
 #include "engine/platform/Platform.h"
 #include "tests/e2e/GameServerProcess.h"
+#include "tests/e2e/RecordingTransport.h"
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,9 @@ public:
         eng::Screenshot picture;
         std::vector<PictureCheck::Area> areas;
         std::vector<std::string> problems;
+        std::string language; // the game's language when it was taken: "zh" or "en"
+        // Every label the frame draws, named by its object's path (the last of `areas`).
+        std::vector<PictureCheck::Area> labels;
     };
 
     // `profile` is the starting profile of the server's new accounts ("" for its default).
@@ -54,18 +58,27 @@ public:
     const std::vector<std::string>& popups() const { return popups_; }
     // The checkpoints that held, in order.
     const std::vector<std::string>& checked() const { return checked_; }
+    // Every request of the protocol the game sent, in order, with the language it showed then.
+    const std::vector<RecordingTransport::Sent>& sent() const { return transport_->sent(); }
+    // How often the hub ("GameMenu") was loaded.
+    int hubLoads() const { return hubLoads_; }
+    // The game asked to quit by the time the road ended.
+    bool quitRequested() const { return quitRequested_; }
+    // The language the game shows now ("zh", "en"); "" before it has its system.
+    static std::string shownLanguage();
 
 private:
     std::string verify(const std::string& checkpoint);
     static std::string childListProblems();
     static std::string rankingProblems();
-    void watchGames(const eng::Engine& engine);
+    void watchScenes(const eng::Engine& engine);
     std::string takePicture(class HeadlessPicture& pictures, const std::string& screen,
                             const std::vector<PictureCheck::Area>& areas);
 
     std::string road_;
     eng::SystemLanguage language_;
     std::unique_ptr<GameServerProcess> server_;
+    std::shared_ptr<RecordingTransport> transport_;
     std::string failure_;
     eng::Screenshot failurePicture_;
     double wallSeconds_ = 0;
@@ -74,6 +87,9 @@ private:
     std::string uid_;
     std::vector<Game> games_;
     bool inGame_ = false;
+    bool inHub_ = false;
+    int hubLoads_ = 0;
+    bool quitRequested_ = false;
     std::vector<std::string> popups_;
     std::vector<std::string> checked_;
 };
