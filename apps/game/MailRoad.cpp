@@ -41,16 +41,15 @@ std::vector<const ui::Widget*> wholeRows() {
         out.push_back(back);
         out.push_back(row->titleLabel.get());
         out.push_back(RoadKit::shown(&row->contentLabel01->object()) ? row->contentLabel01.get()
-                                                                      : row->contentLabel02.get());
+                                                                     : row->contentLabel02.get());
     }
     return out;
 }
 
 std::vector<RoadStep> mailRoad(RoadKit& kit) {
     std::vector<RoadStep> road = kit.toHub();
-    for (RoadStep& step : EntertainmentSteps::toPage(kit, "the mail box", [](const MenuEntertainment& m) {
-             return m.mailItemObj.get();
-         }))
+    for (RoadStep& step : EntertainmentSteps::toPage(
+             kit, "the mail box", [](const MenuEntertainment& m) { return m.mailItemObj.get(); }))
         road.push_back(std::move(step));
     RoadStep page = RoadKit::waitFor("MenuEntertainment: the mail page with its rows", [] {
         return entertainment()->state() == MenuEntertainment::STATE_MAIL && !wholeRows().empty();
@@ -59,7 +58,7 @@ std::vector<RoadStep> mailRoad(RoadKit& kit) {
         return "the menu in state " + std::to_string(entertainment()->state()) + " with " +
                std::to_string(wholeRows().size() / 3) + " whole rows";
     };
-    road.push_back(RoadKit::withPicture(std::move(page), "the mail page", wholeRows));
+    road.push_back(RoadKit::withPicture(std::move(page), "mail", "The mail page", wholeRows));
     return road;
 }
 

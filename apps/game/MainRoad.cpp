@@ -23,7 +23,6 @@
 #include "toolkit/GTouch.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace quiz {
 
@@ -88,7 +87,6 @@ private:
                 RoadKit::widgetOf(w->timeModeLabel),
                 RoadKit::widgetOf(w->survivalModeLabel),
                 RoadKit::widgetOf(unlocked ? w->sylaUnlockLabel : w->sylaLockLabel),
-                RoadKit::widgetOf(hub->coinLabel),
                 RoadKit::widgetOf(hub->btnMenuHomeObj)};
     }
 
@@ -105,8 +103,8 @@ private:
             },
             [this]() -> const eng::Object* { return world()->btnStageObj.get(); });
         guide.maxFrames = 600;
-        add(RoadKit::withPicture(std::move(guide), "the hub with the StageStart guide",
-                                 [this] { return worldWidgets(); }));
+        add(RoadKit::withHubPicture(std::move(guide), "hub-guide", "The hub with the stage-start guide",
+                                    [this] { return worldWidgets(); }));
 
         RoadStep parents = kit_.tapWhen(
             "MenuStage: the parent list with the StageParent guide",
@@ -115,8 +113,9 @@ private:
                        GuidesInfo::IsGuideShowing(GuidesInfo::StageParent) && !stage()->parentRows().empty();
             },
             [this]() -> const eng::Object* { return stage()->parentRows().front()->btnObj.get(); });
-        add(RoadKit::withPicture(std::move(parents), "the parent list",
-                                 [this] { return listWidgets(stage()->parentRows(), false); }));
+        add(RoadKit::withHubPicture(std::move(parents), "stage-parents",
+                                    "Stage select: the parent list with its guide",
+                                    [this] { return listWidgets(stage()->parentRows(), false); }));
 
         RoadStep children = kit_.tapWhen(
             "MenuStage: the child list of parent 1 with the StageChild guide",
@@ -125,8 +124,9 @@ private:
                        GuidesInfo::IsGuideShowing(GuidesInfo::StageChild) && !stage()->childRows().empty();
             },
             [this]() -> const eng::Object* { return stage()->childRows().front()->btnObj.get(); });
-        add(RoadKit::withPicture(std::move(children), "the child list",
-                                 [this] { return listWidgets(stage()->childRows(), true); }));
+        add(RoadKit::withHubPicture(std::move(children), "stage-children",
+                                    "Stage select: the child list of parent 1 with its guide",
+                                    [this] { return listWidgets(stage()->childRows(), true); }));
     }
 
     Widgets listWidgets(const std::vector<eng::Ref<StructStageItem>>& rows, bool stars) const {
@@ -177,12 +177,14 @@ private:
                            shownTotal({CONST::ITEM_BONUS_TIME, CONST::ITEM_COMBO_DOUBLE});
             },
             [this]() -> const eng::Object* { return stage()->btnItemPlayObj.get(); });
-        add(RoadKit::withPicture(std::move(total), "the booster page with two boosters", [this] {
-            Widgets out{RoadKit::widgetOf(stage()->itemPageTitleLabel)};
-            for (const eng::Ref<ui::Label>& price : stage()->itemPriceLabels) out.push_back(price.get());
-            out.push_back(stage()->itemSummaryLabel.get());
-            return out;
-        }));
+        add(RoadKit::withHubPicture(std::move(total), "boosters", "The booster page with two boosters on",
+                                    [this] {
+                                        Widgets out{RoadKit::widgetOf(stage()->itemPageTitleLabel)};
+                                        for (const eng::Ref<ui::Label>& price : stage()->itemPriceLabels)
+                                            out.push_back(price.get());
+                                        out.push_back(stage()->itemSummaryLabel.get());
+                                        return out;
+                                    }));
         add(RoadKit::waitFor("MenuStage: the stage started, the quiz loading", [] {
             const GameLoading& loader = GameLoading::Instance();
             return loader.nextScene == CONST::SCENE_GAME && loader.loadState != GameLoading::STATE_NONE;
@@ -196,8 +198,11 @@ private:
         add(kit_.pressGuide(GuidesInfo::PlayStart));
         RoadStep number = RoadKit::waitFor("GamePlay: the countdown showing a number",
                                            [this] { return countdownNumber(); });
-        add(RoadKit::withPicture(std::move(number), "the quiz countdown",
-                                 [this] { return Widgets{RoadKit::widgetOf(countdownNumber())}; }));
+        add(RoadKit::withPicture(std::move(number), "quiz-countdown", "The quiz countdown", [this] {
+            const GamePlay* play = quiz();
+            return Widgets{RoadKit::widgetOf(countdownNumber()), play->timeLabel.get(),
+                           play->scoreLabel.get()};
+        }));
         QuizPlayer::Options options;
         options.wrongAt = 2;
         add(kit_.playQuiz("GamePlay: rows answered up to the wrong one", options,
@@ -206,21 +211,22 @@ private:
             const QuestionItem* row = struckRow();
             return row && row->strikeThroughSprite->width() > 0;
         });
-        add(RoadKit::withPicture(std::move(struck), "the quiz in play with a struck-through row", [this] {
-            const QuestionItem* row = struckRow();
-            Widgets out;
-            for (const ui::Label* label : row->labels()) out.push_back(label);
-            out.push_back(row->strikeThroughSprite.get());
-            out.push_back(quiz()->timeLabel.get());
-            out.push_back(RoadKit::widgetOf(quiz()->btnRightObj));
-            out.push_back(RoadKit::widgetOf(quiz()->btnWrongObj));
-            return out;
-        }));
+        add(RoadKit::withPicture(std::move(struck), "quiz-play", "The quiz in play with a struck-through row",
+                                 [this] {
+                                     const QuestionItem* row = struckRow();
+                                     Widgets out = kit_.quizScreen();
+                                     if (row != kit_.focusRow())
+                                         for (const ui::Label* label : row->labels()) out.push_back(label);
+                                     out.push_back(row->strikeThroughSprite.get());
+                                     out.push_back(RoadKit::widgetOf(quiz()->btnRightObj));
+                                     out.push_back(RoadKit::widgetOf(quiz()->btnWrongObj));
+                                     return out;
+                                 }));
         add(kit_.playQuiz("GamePlay: every row read and answered", options, {}, false));
         RoadStep end = RoadKit::waitFor("GamePlay: the game-end overlay", [this] {
             return quiz() && RoadKit::shown(quiz()->gameEndObj.get());
         });
-        add(RoadKit::withPicture(std::move(end), "the game-end overlay", [this] {
+        add(RoadKit::withPicture(std::move(end), "quiz-end", "The game-end overlay", [this] {
             return Widgets{RoadKit::widgetOf(zh() ? quiz()->gameEndTextZHTWObj : quiz()->gameEndTextENUSObj)};
         }));
         add(RoadKit::waitFor("GameMenu: back on the hub after the game",
@@ -255,14 +261,16 @@ private:
             if (++frames % 30 == 0 && results()->fullscreenTouch)
                 kit_.pointer.tap(results()->fullscreenTouch->object());
         };
-        add(RoadKit::withPicture(std::move(skipping), "the stage panel with its stars", [this] {
-            const ResultStage* panel = stagePanel();
-            Widgets out{panel->totalScoreLabel.get()};
-            for (const eng::Ref<eng::Object>* star :
-                 {&panel->star01Obj, &panel->star02Obj, &panel->star03Obj})
-                if (RoadKit::shown(star->get())) out.push_back(RoadKit::widgetOf(*star));
-            return out;
-        }));
+        add(RoadKit::withHubPicture(std::move(skipping), "result-stage", "The stage results with their stars",
+                                    [this] {
+                                        const ResultStage* panel = stagePanel();
+                                        Widgets out{panel->totalScoreLabel.get()};
+                                        for (const eng::Ref<eng::Object>* star :
+                                             {&panel->star01Obj, &panel->star02Obj, &panel->star03Obj})
+                                            if (RoadKit::shown(star->get()))
+                                                out.push_back(RoadKit::widgetOf(*star));
+                                        return out;
+                                    }));
         add(kit_.checkpoint(RoadKit::kAfterReward));
         tap(
             "MenuResult: Home pressed under the BackMain guide", [] { return true; },
@@ -272,8 +280,9 @@ private:
                    GameMenu::Instance()->Current() == world() &&
                    GuidesInfo::IsGuideShowing(GuidesInfo::MainButtons);
         });
-        add(RoadKit::withPicture(std::move(mainButtons), "the world with the MainButtons guide",
-                                 [this] { return worldWidgets(); }));
+        add(RoadKit::withHubPicture(std::move(mainButtons), "world-guide",
+                                    "The world with the main-buttons guide",
+                                    [this] { return worldWidgets(); }));
     }
 
     // Taps the results' full screen now and then while `until` does not hold (a tap skips a phase).
@@ -326,8 +335,8 @@ private:
             return stage() && GameMenu::Instance()->Current() == stage() &&
                    stage()->state() == MenuStage::STATE_PARENT_STAGE && shownRows(stage()->parentRows()) > 0;
         });
-        add(RoadKit::withPicture(std::move(list), "the stage list after the second game",
-                                 [this] { return listWidgets(stage()->parentRows(), false); }));
+        add(RoadKit::withHubPicture(std::move(list), "stage-list", "The stage list after the second game",
+                                    [this] { return listWidgets(stage()->parentRows(), false); }));
         tap(
             "MenuStage: parent 1 opened once more", [] { return true; },
             [this]() -> const eng::Object* { return stage()->parentRows().front()->btnObj.get(); });
@@ -381,11 +390,12 @@ private:
                        settings()->state() == MenuSetting::STATE_SHOWING;
             },
             [this]() -> const eng::Object* { return settings()->btnCancelObj.get(); });
-        add(RoadKit::withPicture(std::move(english), "the settings dialog in English", [this] {
-            const MenuSetting* dialog = settings();
-            return Widgets{dialog->soundTitleLabel.get(), dialog->languageLabel.get(),
-                           dialog->leaveLabel.get(), dialog->cancelLabel.get()};
-        }));
+        add(RoadKit::withHubPicture(
+            std::move(english), "settings-language", "The settings dialog switched to English", [this] {
+                const MenuSetting* dialog = settings();
+                return Widgets{dialog->soundTitleLabel.get(), dialog->languageLabel.get(),
+                               dialog->leaveLabel.get(), dialog->cancelLabel.get()};
+            }));
         add(RoadKit::waitFor("MenuSetting: the dialog closed",
                              [this] { return settings()->state() == MenuSetting::STATE_READY; }));
     }
@@ -407,7 +417,7 @@ private:
                 return modePopup() && RoadKit::shown(&modePopup()->object()) && !modePopup()->animating();
             },
             [this]() -> const eng::Object* { return modePopup()->btnPlayObj.get(); });
-        add(RoadKit::withPicture(std::move(popup), "the time-attack popup", [this] {
+        add(RoadKit::withHubPicture(std::move(popup), "mode-time-attack", "The time-attack popup", [this] {
             const PopupModeInfo* p = modePopup();
             return Widgets{p->titleLabel.get(), p->playInfoLabel.get(), p->costLabel.get(),
                            RoadKit::widgetOf(p->btnPlayObj)};
@@ -416,15 +426,14 @@ private:
         add(kit_.playQuiz("GamePlay: time attack, the first rows answered", {},
                           [this] { return kit_.lastGame.answered >= 3; }));
         RoadStep inPlay =
-            RoadKit::waitFor("GamePlay: time attack in play", [this] { return readableRow() != nullptr; });
-        add(RoadKit::withPicture(std::move(inPlay), "the time-attack quiz", [this] {
-            Widgets out;
-            for (const ui::Label* label : readableRow()->labels()) out.push_back(label);
-            out.push_back(quiz()->timeLabel.get());
-            out.push_back(RoadKit::widgetOf(quiz()->btnRightObj));
-            out.push_back(RoadKit::widgetOf(quiz()->btnWrongObj));
-            return out;
-        }));
+            RoadKit::waitFor("GamePlay: time attack in play", [this] { return kit_.focusRow() != nullptr; });
+        add(RoadKit::withPicture(std::move(inPlay), "quiz-time-attack", "The time-attack quiz in play",
+                                 [this] {
+                                     Widgets out = kit_.quizScreen();
+                                     out.push_back(RoadKit::widgetOf(quiz()->btnRightObj));
+                                     out.push_back(RoadKit::widgetOf(quiz()->btnWrongObj));
+                                     return out;
+                                 }));
         add(kit_.playQuiz("GamePlay: time attack, every answer right", {}, {}, false));
         add(RoadKit::waitFor("GameMenu: back on the hub after time attack", [this] {
             return kit_.sceneSettled(CONST::SCENE_MENU) && results() && timePanel();
@@ -434,17 +443,18 @@ private:
             return timePanel()->state() == ResultRankedPanel::STATE_NONE &&
                    results()->state() == MenuResult::STATE_NONE;
         });
-        add(RoadKit::withPicture(std::move(panel), "the time-attack panel with the ranking", [this] {
-            const ResultTimeAttack* p = timePanel();
-            Widgets out{results()->clearTitleLabel.get(), p->currentTimeLabel.get()};
-            for (const ResultTimeAttack::RankContent* row :
-                 {&p->previousContent, &p->selfContent, &p->nextContent})
-                if (RoadKit::shown(row->contentObj.get()))
-                    for (const ui::Label* label :
-                         {row->rankLabel.get(), row->nameLabel.get(), row->timeLable.get()})
-                        out.push_back(label);
-            return out;
-        }));
+        add(RoadKit::withHubPicture(
+            std::move(panel), "result-time-attack", "The time-attack results with the ranking", [this] {
+                const ResultTimeAttack* p = timePanel();
+                Widgets out{results()->clearTitleLabel.get(), p->currentTimeLabel.get()};
+                for (const ResultTimeAttack::RankContent* row :
+                     {&p->previousContent, &p->selfContent, &p->nextContent})
+                    if (RoadKit::shown(row->contentObj.get()))
+                        for (const ui::Label* label :
+                             {row->rankLabel.get(), row->nameLabel.get(), row->timeLable.get()})
+                            out.push_back(label);
+                return out;
+            }));
         add(kit_.checkpoint(RoadKit::kAfterReward));
         add(kit_.checkpoint(RoadKit::kTimeAttackRanking));
         tap(
@@ -452,20 +462,6 @@ private:
             [this]() -> const eng::Object* { return &results()->fullscreenTouch->object(); });
         add(RoadKit::waitFor("MenuWorld: the world after time attack",
                              [this] { return kit_.worldOperable(); }));
-    }
-
-    // The row under the quiz's marker while it can be read.
-    const QuestionItem* readableRow() const {
-        if (!kit_.quiz.focusedRow()) return nullptr;
-        const GamePlay* play = quiz();
-        const float y = play->itemFocusObj->transform().position().y;
-        const QuestionItem* best = nullptr;
-        for (const QuestionItem* row : engine().findAll<QuestionItem>())
-            if (RoadKit::shown(&row->object()) &&
-                (!best || std::fabs(row->transform().position().y - y) <
-                              std::fabs(best->transform().position().y - y)))
-                best = row;
-        return best;
     }
 
     RoadKit& kit_;

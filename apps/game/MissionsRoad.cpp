@@ -70,14 +70,15 @@ std::vector<RoadStep> missionsRoad(RoadKit& kit) {
                        rows.push_back(&row->object());
                    return rows;
                })] { return missions(kit)->state() == MenuMission::STATE_ACHIEVE && rest(); });
-    road.push_back(RoadKit::withPicture(std::move(page), "the achievements page", [&kit] {
-        const MenuMission& menu = *missions(kit);
-        RoadKit::Widgets out{menu.titleLabel.get()};
-        for (const StructProgressItem* row : shownRows(menu))
-            if (whole(*row))
-                for (const ui::Label* label : rowLabels(*row)) out.push_back(label);
-        return out;
-    }));
+    road.push_back(
+        RoadKit::withPicture(std::move(page), "missions-achievements", "The achievements page", [&kit] {
+            const MenuMission& menu = *missions(kit);
+            RoadKit::Widgets out{menu.titleLabel.get()};
+            for (const StructProgressItem* row : shownRows(menu))
+                if (whole(*row))
+                    for (const ui::Label* label : rowLabels(*row)) out.push_back(label);
+            return out;
+        }));
     return road;
 }
 

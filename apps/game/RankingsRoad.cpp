@@ -45,7 +45,8 @@ public:
                        return RoadKit::shown(row->headLoadingObj.get());
                    });
         });
-        add(RoadKit::withPicture(std::move(detail), "the level ranking", [this] { return pageWidgets(); }));
+        add(RoadKit::withPicture(std::move(detail), "ranking-detail", "The level ranking with every face",
+                                 [this] { return pageWidgets(); }));
         return std::move(road_);
     }
 

@@ -4,12 +4,19 @@
 #include "core/GameInitial.h"
 #include "core/GameLoading.h"
 #include "core/GameSystem.h"
+#include "core/MenuPopup.h"
 #include "core/StructLoading.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "gameplay/GamePlay.h"
+#include "gameplay/QuestionItem.h"
 #include "menus/GameHome.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuWorld.h"
 #include "toolkit/GTouch.h"
+
+#include <cmath>
 
 namespace quiz {
 
@@ -40,9 +47,62 @@ RoadStep RoadKit::waitFor(std::string name, std::function<bool()> until) {
     return step;
 }
 
-RoadStep RoadKit::withPicture(RoadStep step, std::string screen, std::function<Widgets()> widgets) {
-    step.picture = RoadStep::Picture{std::move(screen), std::move(widgets)};
+RoadStep RoadKit::withPicture(RoadStep step, std::string id, std::string caption,
+                              std::function<Widgets()> widgets) {
+    step.picture = RoadStep::Picture{std::move(id), std::move(widgets), std::move(caption)};
     return step;
+}
+
+RoadStep RoadKit::withHubPicture(RoadStep step, std::string id, std::string caption,
+                                 std::function<Widgets()> widgets) {
+    return withPicture(std::move(step), std::move(id), std::move(caption), [widgets = std::move(widgets)] {
+        Widgets out = widgets();
+        for (const ui::Widget* label : header()) out.push_back(label);
+        return out;
+    });
+}
+
+RoadKit::Widgets RoadKit::header() {
+    const GameMenu* hub = GameMenu::Instance();
+    if (!hub) return {nullptr};
+    return {hub->playerNameLabel.get(), hub->diamondLabel.get(), hub->coinLabel.get(), hub->levelLabel.get(),
+            hub->heartLabel.get()};
+}
+
+const QuestionItem* RoadKit::focusRow() const {
+    const GamePlay* play = engine.findFirst<GamePlay>();
+    if (!play || !quiz.focusedRow()) return nullptr;
+    const float y = play->itemFocusObj->transform().position().y;
+    const QuestionItem* best = nullptr;
+    for (const QuestionItem* row : engine.findAll<QuestionItem>())
+        if (shown(&row->object()) && (!best || std::fabs(row->transform().position().y - y) <
+                                                   std::fabs(best->transform().position().y - y)))
+            best = row;
+    return best;
+}
+
+RoadKit::Widgets RoadKit::quizScreen() const {
+    const GamePlay* play = engine.findFirst<GamePlay>();
+    const QuestionItem* row = focusRow();
+    if (!play || !row) return {nullptr};
+    Widgets out{play->timeLabel.get(), play->scoreLabel.get()};
+    // The fever gauge where it holds anything.
+    if (play->feverValueSprite->fillAmount() > 0) out.push_back(play->feverValueSprite.get());
+    for (const ui::Label* label : row->labels()) out.push_back(label);
+    return out;
+}
+
+RoadKit::Widgets RoadKit::popupScreen() {
+    const MenuPopup* popup = MenuPopup::Current();
+    if (!popup || !popup->isOpening()) return {nullptr};
+    Widgets out;
+    for (const eng::Ref<ui::Label>* label :
+         {&popup->titleLabelA, &popup->messageLabelM, &popup->messageLabelA})
+        if (*label && shown(&(*label)->object()) && !(*label)->text().empty()) out.push_back(label->get());
+    for (const eng::Ref<eng::Object>* button : {&popup->btnOKObjM, &popup->btnYesObjM, &popup->btnNoObjM,
+                                                &popup->btnOKObjA, &popup->btnYesObjA, &popup->btnNoObjA})
+        if (shown(button->get())) out.push_back(widgetOf(*button));
+    return out;
 }
 
 std::function<bool()> RoadKit::atRest(std::function<std::vector<const eng::Object*>()> watched, int frames) {
@@ -88,7 +148,7 @@ std::vector<RoadStep> RoadKit::toTitle() {
         "GameHome: the title waiting at its prompt",
         [home] { return home() && home()->state() == GameHome::STATE_NONE; },
         [home]() -> const eng::Object* { return home() ? home()->startObj.get() : nullptr; });
-    steps.push_back(withPicture(std::move(prompt), "the title", [home] {
+    steps.push_back(withPicture(std::move(prompt), "title", "The title at its prompt", [home] {
         const GameHome* h = home();
         const bool zh = GameSystem::Sys()->language() == 0;
         return Widgets{widgetOf(h->startObj), widgetOf(zh ? h->titleZHTWObj : h->titleENUSObj)};
@@ -151,7 +211,7 @@ RoadStep RoadKit::checkpoint(std::string name) {
 }
 
 RoadStep RoadKit::serverControl(std::string name, std::string path, eng::Json body,
-                               std::shared_ptr<eng::Json> answer) {
+                                std::shared_ptr<eng::Json> answer) {
     RoadStep step;
     step.name = "server: " + std::move(name);
     auto asked = std::make_shared<bool>(false);

@@ -10,6 +10,8 @@
 #include "gameplay/GuidesInfo.h"
 #include "toolkit/WidgetScrollView.h"
 
+class QuestionItem;
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,7 +80,21 @@ public:
 
     // Steps the roads share.
     static RoadStep waitFor(std::string name, std::function<bool()> until);
-    static RoadStep withPicture(RoadStep step, std::string screen, std::function<Widgets()> widgets);
+    // The step takes the picture `id` ("title", "quiz-fever") of its screen, which `caption` describes in
+    // a line, once its condition holds; `widgets` are those that define the screen.
+    static RoadStep withPicture(RoadStep step, std::string id, std::string caption,
+                                std::function<Widgets()> widgets);
+    // The step's picture on the hub: the widgets `widgets` names, then the header's labels.
+    static RoadStep withHubPicture(RoadStep step, std::string id, std::string caption,
+                                   std::function<Widgets()> widgets);
+    // The header's name, diamonds, coins, level and hearts.
+    static Widgets header();
+    // The quiz's clock, score and fever gauge, and the five labels of the row under its marker.
+    Widgets quizScreen() const;
+    // The row under the quiz's marker while it can be read; none between rows.
+    const QuestionItem* focusRow() const;
+    // The open popup's texts and buttons.
+    static Widgets popupScreen();
     // A fresh install's opening: the splash skipped once fully shown, the title tapped while it fades in
     // and then at its prompt (its picture taken there); the loader then asks the hub's queries.
     std::vector<RoadStep> toTitle();

@@ -25,6 +25,18 @@ std::string ScriptedPlayer::stepName() const {
 void ScriptedPlayer::begin() {
     frames_ = 0;
     started_ = wallNow();
+    heldSince_ = -1;
+}
+
+bool ScriptedPlayer::ready(const RoadStep& step) {
+    const bool holds = !step.until || step.until();
+    if (!step.picture || !holds) {
+        heldSince_ = -1;
+        return holds;
+    }
+    const double now = engine_.clock().realtimeSinceStartup;
+    if (heldSince_ < 0) heldSince_ = now;
+    return now - heldSince_ >= kPictureSettle - 1e-9 && shownInFull(*step.picture);
 }
 
 void ScriptedPlayer::afterFrame() {
@@ -35,7 +47,7 @@ void ScriptedPlayer::afterFrame() {
         return;
     }
     RoadStep& step = road_[next_];
-    if ((!step.until || step.until()) && (!step.picture || shownInFull(*step.picture))) {
+    if (ready(step)) {
         if (step.picture) {
             const std::string problem = takePicture(*step.picture);
             if (!problem.empty())
@@ -51,7 +63,7 @@ void ScriptedPlayer::afterFrame() {
         return fail("it did not come within " + std::to_string(step.maxFrames) + " frames");
     if (wallNow() - started_ > step.maxSeconds)
         return fail("it did not come within " + std::to_string(static_cast<int>(step.maxSeconds)) + " s");
-    if (step.each) step.each();
+    if (step.each && heldSince_ < 0) step.each();
 }
 
 bool ScriptedPlayer::shownInFull(const RoadStep::Picture& picture) {

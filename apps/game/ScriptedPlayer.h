@@ -27,6 +27,10 @@ public:
     static constexpr int kSettleFrames = 2;
     // A picture waits until its widgets show at this alpha at least (not while they fade).
     static constexpr float kShownAlpha = 0.99f;
+    // A picture is taken once its step's condition has held this long (engine seconds, unscaled; the
+    // screen's entry animations settled), at the first frame its widgets are then shown in full. The
+    // condition must hold throughout.
+    static constexpr double kPictureSettle = 0.5;
 
     ScriptedPlayer(eng::Engine& engine, std::vector<RoadStep> road, PictureTaker pictures,
                    eng::Letterbox letterbox);
@@ -51,6 +55,8 @@ private:
     void begin();
     void fail(const std::string& why);
     static bool shownInFull(const RoadStep::Picture& picture);
+    // Whether the step's condition holds, and for a picture step whether it has held long enough.
+    bool ready(const RoadStep& step);
     std::string takePicture(const RoadStep::Picture& picture);
     static double wallNow();
 
@@ -62,6 +68,7 @@ private:
     int frames_ = 0;      // frames the current step has waited
     double started_ = -1; // wall time at the current step's start
     int settle_ = 0;      // frames still given to the last action
+    double heldSince_ = -1; // engine time the picture step's condition has held since
     std::string failure_;
 };
 

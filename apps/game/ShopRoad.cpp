@@ -34,7 +34,9 @@ public:
             return shop()->state() == MenuShop::STATE_DIAMOND && RoadKit::shown(shop()->discountObj.get()) &&
                    !rows().empty();
         });
-        add(RoadKit::withPicture(std::move(diamonds), "the diamond page", [this] { return pageWidgets(); }));
+        add(RoadKit::withPicture(std::move(diamonds), "shop-diamonds",
+                                 "The shop's diamond page with the discount banner",
+                                 [this] { return pageWidgets(); }));
         return std::move(road_);
     }
 

@@ -38,12 +38,11 @@ size_t slotUnderPointer() {
 std::vector<const ui::Widget*> resultWidgets() {
     const MenuEntertainment& m = menu();
     const size_t slot = slotUnderPointer();
-    return {m.rouletteCongratulationLabel.get(),
-            m.rouletteGetValueLabel.get(),
-            RoadKit::widgetOf(shownOf({m.rouletteGetIconDiamond.get(), m.rouletteGetIconCoin.get(),
-                              m.rouletteGetIconHeart.get()})),
+    return {m.rouletteCongratulationLabel.get(), m.rouletteGetValueLabel.get(),
+            RoadKit::widgetOf(shownOf(
+                {m.rouletteGetIconDiamond.get(), m.rouletteGetIconCoin.get(), m.rouletteGetIconHeart.get()})),
             RoadKit::widgetOf(shownOf({m.rouletteIconDiamond[slot].get(), m.rouletteIconCoin[slot].get(),
-                              m.rouletteIconHeart[slot].get()})),
+                                       m.rouletteIconHeart[slot].get()})),
             m.rouletteValueLabel[slot].get()};
 }
 
@@ -68,9 +67,8 @@ const eng::Object* popupOk() {
 
 std::vector<RoadStep> wheelRoad(RoadKit& kit) {
     std::vector<RoadStep> road = kit.toHub();
-    for (RoadStep& step : EntertainmentSteps::toPage(kit, "the lucky wheel", [](const MenuEntertainment& m) {
-             return m.rouletteItemObj.get();
-         }))
+    for (RoadStep& step : EntertainmentSteps::toPage(
+             kit, "the lucky wheel", [](const MenuEntertainment& m) { return m.rouletteItemObj.get(); }))
         road.push_back(std::move(step));
     road.push_back(kit.tapWhen(
         "MenuEntertainment: the wheel page, its start button",
@@ -91,7 +89,8 @@ std::vector<RoadStep> wheelRoad(RoadKit& kit) {
         return held > kPanelFrames;
     });
     result.detail = [] { return "the menu in state " + std::to_string(menu().state()); };
-    road.push_back(RoadKit::withPicture(std::move(result), "the lucky wheel's result", resultWidgets));
+    road.push_back(RoadKit::withPicture(std::move(result), "wheel", "The lucky wheel's result after a spin",
+                                        resultWidgets));
     return road;
 }
 

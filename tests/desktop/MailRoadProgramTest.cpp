@@ -133,7 +133,7 @@ TEST_F(MailRoadProgramTest, EndsOnTheMailPageWithWholeRowsInkedAndNoneBelowTheCl
     engine = std::make_unique<eng::Engine>(headlessConfig());
     const std::vector<std::string> screens = AutoPlay::pictureScreens("mail", *engine);
     ASSERT_FALSE(screens.empty());
-    ASSERT_EQ(screens.back(), "the mail page");
+    ASSERT_EQ(screens.back(), "mail");
     const fs::path stem = pictures / AutoPlay::fileStem(screens.size() - 1, screens.back());
     std::string error;
     const std::optional<RoadPicture> picture = RoadPicture::read(stem, error);

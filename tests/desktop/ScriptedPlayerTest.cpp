@@ -108,5 +108,29 @@ TEST_F(ScriptedPlayerTest, APictureThatIsWrongFailsItsStepAndTheActionIsNotTaken
     EXPECT_EQ(clicks, 0);
 }
 
+// A picture waits until its step's condition has held for half a second; a condition that lapses on the
+// way starts the wait again.
+TEST_F(ScriptedPlayerTest, APictureIsTakenHalfASecondAfterItsConditionHoldsWithoutALapse) {
+    int frameNo = 0;
+    std::vector<int> takenAt;
+    RoadStep shot;
+    shot.name = "the screen settled";
+    shot.until = [&frameNo] { return frameNo >= 10 && frameNo != 30; }; // a lapse at frame 30
+    shot.picture = RoadStep::Picture{"settled", [] { return std::vector<const ui::Widget*>{}; }, ""};
+    std::vector<RoadStep> road;
+    road.push_back(std::move(shot));
+    ScriptedPlayer p = player(std::move(road), [&](const std::string&, const std::vector<PictureCheck::Area>&) {
+        takenAt.push_back(frameNo);
+        return std::string();
+    });
+    for (; frameNo < 200 && p.running(); ++frameNo) {
+        frame();
+        p.afterFrame();
+    }
+    ASSERT_TRUE(p.finished()) << p.failure();
+    // Held from frame 31 on: 30 frames of 1/60 s later.
+    EXPECT_EQ(takenAt, std::vector<int>{61});
+}
+
 } // namespace
 } // namespace quiz::test

@@ -1,0 +1,283 @@
+#include "apps/game/TourEnding.h"
+
+#include "actions/CocosAction.h"
+#include "core/CONST.h"
+#include "core/GameRules.h"
+#include "core/GameSystem.h"
+#include "core/MenuPopup.h"
+#include "core/Networking.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "gameplay/PopupModeInfo.h"
+#include "menus/GameHome.h"
+#include "menus/GameMenu.h"
+#include "menus/MenuSetting.h"
+#include "menus/MenuWorld.h"
+
+#include <memory>
+
+namespace quiz {
+
+namespace {
+
+using Widgets = RoadKit::Widgets;
+
+GameSystem& sys() { return *GameSystem::Sys(); }
+GameMenu* hub() { return GameMenu::Instance(); }
+MenuWorld* world(const RoadKit& kit) { return kit.engine.findFirst<MenuWorld>(); }
+
+RoadStep pictured(RoadStep step, std::string id, std::string caption, std::function<Widgets()> widgets) {
+    step = RoadKit::withPicture(std::move(step), std::move(id), std::move(widgets));
+    step.picture->caption = std::move(caption);
+    return step;
+}
+
+bool idle(const eng::Object* object) {
+    return object && CocosAction::NumberOfRunningActions(const_cast<eng::Object*>(object)) == 0;
+}
+
+// The game's popup as a player reads it: the window shown (untitled or titled), its text and buttons.
+struct OpenPopup {
+    const MenuPopup* popup = nullptr;
+    bool titled = false;
+
+    static OpenPopup find() {
+        const MenuPopup* p = MenuPopup::Current();
+        if (!p || !p->isOpening()) return {};
+        return {p, !RoadKit::shown(p->messageWindowObj.get())};
+    }
+    explicit operator bool() const { return popup != nullptr; }
+
+    const eng::Object* window() const {
+        return (titled ? popup->announceWindowObj : popup->messageWindowObj).get();
+    }
+    // Opened in full: the window's scale-in and the mask's fade done.
+    bool settled() const {
+        return popup && idle(window()) && (!popup->fullscreenMask || idle(&popup->fullscreenMask->object()));
+    }
+    const ui::Label* message() const { return (titled ? popup->messageLabelA : popup->messageLabelM).get(); }
+    std::string text() const { return message() ? message()->text() : ""; }
+
+    // The shown buttons in answer order: OK alone, or Yes then No.
+    std::vector<std::pair<const eng::Object*, const ui::Label*>> buttons() const {
+        const MenuPopup& p = *popup;
+        std::vector<std::pair<const eng::Object*, const ui::Label*>> out;
+        auto add = [&out](const eng::Ref<eng::Object>& button, const eng::Ref<ui::Label>& label) {
+            if (RoadKit::shown(button.get())) out.emplace_back(button.get(), label.get());
+        };
+        add(titled ? p.btnOKObjA : p.btnOKObjM, titled ? p.btnOKLabelA : p.btnOKLabelM);
+        add(titled ? p.btnYesObjA : p.btnYesObjM, titled ? p.btnYesLabelA : p.btnYesLabelM);
+        add(titled ? p.btnNoObjA : p.btnNoObjM, titled ? p.btnNoLabelA : p.btnNoLabelM);
+        return out;
+    }
+    const eng::Object* button(size_t answer) const {
+        const auto shown = buttons();
+        return answer < shown.size() ? shown[answer].first : nullptr;
+    }
+    // Its picture's widgets: the title when titled, the text, each shown button and its caption.
+    Widgets widgets() const {
+        Widgets out;
+        if (titled) out.push_back(popup->titleLabelA.get());
+        out.push_back(message());
+        for (const auto& [button, label] : buttons()) {
+            out.push_back(RoadKit::widgetOf(button));
+            out.push_back(label);
+        }
+        return out;
+    }
+};
+
+// The popup opened in full with this text and this many buttons.
+std::function<bool()> popupShowing(std::function<std::string()> text, size_t buttons) {
+    return [text = std::move(text), buttons] {
+        const OpenPopup open = OpenPopup::find();
+        return open.settled() && open.buttons().size() == buttons && open.text() == text();
+    };
+}
+
+RoadStep answerPopup(RoadKit& kit, std::string name, std::function<std::string()> text, size_t buttons,
+                     size_t answer) {
+    RoadStep step = kit.tapWhen(std::move(name), popupShowing(text, buttons),
+                                [answer] { return OpenPopup::find().button(answer); });
+    step.detail = [text] {
+        const OpenPopup open = OpenPopup::find();
+        return "waiting for the popup \"" + text() + "\"; " +
+               (open ? "open: \"" + open.text() + "\"" : std::string("none open"));
+    };
+    return step;
+}
+
+Widgets popupWidgets() { return OpenPopup::find().widgets(); }
+
+// The connecting mask up with its spinner grown in full.
+bool maskShown() {
+    const MenuPopup* p = MenuPopup::Current();
+    return p && p->isLoading() && RoadKit::shown(p->loadingObj.get()) && idle(p->loadingObj.get());
+}
+
+PopupModeInfo* modeCard() { return hub() ? hub()->popupModeInfo.get() : nullptr; }
+
+// The ranked mode's card opened in full.
+bool cardShown() {
+    const PopupModeInfo* card = modeCard();
+    return card && RoadKit::shown(&card->object()) && !card->animating();
+}
+
+MenuSetting* settings() { return hub() ? hub()->menuSetting.get() : nullptr; }
+
+// The header's head icon as it should show for the icon type: the player's own picture for the network
+// type when there is one, else the heroine's portrait of her rank.
+bool headerShowsIcon(int iconType) {
+    const GameMenu* h = hub();
+    if (!h) return false;
+    const bool picture = iconType == CONST::HEAD_NETWORK && Networking::GetPlayerImage();
+    const bool rendererShown = h->headIconRenderer && RoadKit::shown(&h->headIconRenderer->object());
+    if (picture) return rendererShown;
+    const size_t portrait = static_cast<size_t>(sys().gameSylaRank - 1);
+    for (size_t i = 0; i < h->headIconSprites.size(); ++i)
+        if (RoadKit::shown(&h->headIconSprites[i]->object()) != (i == portrait)) return false;
+    return !rendererShown;
+}
+
+eng::Json failure(const char* kind, const char* action) {
+    eng::Json f = eng::Json::object();
+    f.set("kind", kind);
+    f.set("action", action);
+    return f;
+}
+
+} // namespace
+
+std::vector<RoadStep> TourEnding::steps() {
+    road_.clear();
+    connecting();
+    networkError();
+    refusal();
+    headIcon();
+    settingsLeave();
+    exitGame();
+    return std::move(road_);
+}
+
+RoadStep TourEnding::armFailure(std::string what, eng::Json failure) const {
+    return kit_.serverControl("armed " + std::move(what), "/_fixture/fail", std::move(failure));
+}
+
+// A query the world's time-attack button makes, held 1.5 s: the connecting mask over the hub; the card
+// the query brings, closed.
+void TourEnding::connecting() {
+    RoadKit& kit = kit_;
+    eng::Json hold = failure("hold", Networking::ACTION_TIME_ATK_INFO);
+    hold.set("seconds", kMaskHoldSeconds);
+    add(armFailure("a 1.5 s hold of the time-attack query", std::move(hold)));
+    add(kit.tapWhen(
+        "MenuWorld: the time-attack button on the operable world", [&kit] { return kit.worldOperable(); },
+        [&kit]() -> const eng::Object* { return world(kit)->btnTimeObj.get(); }));
+    RoadStep mask = RoadKit::waitFor("MenuPopup: the connecting mask in full under the held query", maskShown);
+    add(pictured(std::move(mask), "connecting", "The connecting mask over the hub while a query is held",
+                 [] { return Widgets{MenuPopup::Current()->loadingLabel.get()}; }));
+    add(kit.tapWhen("PopupModeInfo: the time-attack card the held query brought", cardShown,
+                    [] { return modeCard()->btnCloseObj.get(); }));
+    add(RoadKit::waitFor("MenuWorld: the world operable once the card has closed",
+                         [&kit] { return kit.worldOperable(); }));
+}
+
+// The challenge query held past the client's time-out: the popup with Retry and Cancel; Retry, and the
+// card the query brings.
+void TourEnding::networkError() {
+    RoadKit& kit = kit_;
+    eng::Json hold = failure("hold", Networking::ACTION_CHALLENGE_INFO);
+    hold.set("seconds", kTimeOutHoldSeconds);
+    add(armFailure("a hold of the challenge query past the client's time-out", std::move(hold)));
+    add(kit.tapWhen(
+        "MenuWorld: the challenge button on the operable world", [&kit] { return kit.worldOperable(); },
+        [&kit]() -> const eng::Object* { return world(kit)->btnChallengeObj.get(); }));
+    RoadStep timeOut = answerPopup(
+        kit, "MenuPopup: the time-out popup with Retry and Cancel, Retry",
+        [] { return sys().getText(CONST::TEXT_TIME_OUT); }, 2, 0);
+    add(pictured(std::move(timeOut), "network-error", "The time-out popup with Retry and Cancel",
+                 popupWidgets));
+    add(RoadKit::waitFor("PopupModeInfo: the challenge card the retried query brought", cardShown));
+}
+
+// The challenge started from its card and refused for want of coins: the server's message, OK, and the
+// world again.
+void TourEnding::refusal() {
+    RoadKit& kit = kit_;
+    eng::Json refuse = failure("code", Networking::ACTION_NEW_CHALLENGE);
+    refuse.set("code", kNoCoinCode);
+    add(armFailure(std::string("the challenge start's refusal ") + kNoCoinCode, std::move(refuse)));
+    add(kit.tapWhen("PopupModeInfo: the challenge card's Play", cardShown,
+                    [] { return modeCard()->btnPlayObj.get(); }));
+    RoadStep refused = answerPopup(
+        kit, "MenuPopup: the refusal popup TEXT_NO_COIN, OK",
+        [] { return GameRules::ReplaceTag(sys().getText(CONST::TEXT_NO_COIN), "[value]", kNoCoinCode); }, 1, 0);
+    add(pictured(std::move(refused), "refusal", "A challenge start refused for want of coins", popupWidgets));
+    add(RoadKit::waitFor("MenuWorld: the world operable after the refusal",
+                         [&kit] { return kit.worldOperable(); }));
+}
+
+// The header's head icon button switches between the heroine's portrait and the player's own picture;
+// the server keeps the choice and the header shows it.
+void TourEnding::headIcon() {
+    RoadKit& kit = kit_;
+    auto chosen = std::make_shared<int>(-1);
+    RoadStep tap = kit.tapWhen(
+        "GameMenu: the head icon in the header of the operable world", [&kit] { return kit.worldOperable(); },
+        [] { return hub()->btnHeadIconObj.get(); });
+    tap.then = [chosen, tap = tap.then] {
+        *chosen = sys().useingHeadIcon() == CONST::HEAD_DEFAULT ? CONST::HEAD_NETWORK : CONST::HEAD_DEFAULT;
+        tap();
+    };
+    add(std::move(tap));
+    RoadStep shown = RoadKit::waitFor("GameMenu: the header showing the head icon chosen", [&kit, chosen] {
+        return sys().useingHeadIcon() == *chosen && headerShowsIcon(*chosen) && kit.worldOperable() &&
+               !maskShown();
+    });
+    shown.detail = [chosen] {
+        return "the icon type " + std::to_string(sys().useingHeadIcon()) + ", chosen " +
+               std::to_string(*chosen);
+    };
+    add(std::move(shown));
+}
+
+// The settings dialog from the bar, Leave: the title, a tap at its prompt, the hub again through the
+// loader, its header as the server has it.
+void TourEnding::settingsLeave() {
+    RoadKit& kit = kit_;
+    add(kit.tapWhen(
+        "GameMenu: the settings button on the operable world", [&kit] { return kit.worldOperable(); },
+        [] { return hub()->btnMenuSettingObj.get(); }));
+    add(kit.tapWhen(
+        "MenuSetting: the dialog open, Leave",
+        [] { return settings() && settings()->state() == MenuSetting::STATE_SHOWING; },
+        [] { return settings()->btnLeaveObj.get(); }));
+    auto home = [&kit] { return kit.engine.findFirst<GameHome>(); };
+    add(kit.tapWhen(
+        "GameHome: the title at its prompt after the leave",
+        [&kit, home] {
+            return kit.sceneSettled(CONST::SCENE_HOME) && home() && home()->state() == GameHome::STATE_NONE;
+        },
+        [home]() -> const eng::Object* { return home()->startObj.get(); }));
+    add(kit.hubLoaded());
+    add(RoadKit::waitFor("MenuWorld: the world operable on the hub again", [&kit] { return kit.worldOperable(); }));
+    add(kit.checkpoint(RoadKit::kHeader));
+}
+
+// The back key on the world: the exit popup, Yes, and the game asks the platform to quit.
+void TourEnding::exitGame() {
+    RoadKit& kit = kit_;
+    RoadStep back = RoadKit::waitFor("MenuWorld: the back key on the operable world",
+                                     [&kit] { return kit.worldOperable(); });
+    back.then = [&kit] { kit.pointer.pressEscape(); };
+    add(std::move(back));
+    RoadStep exit = answerPopup(
+        kit, "MenuPopup: the exit popup TEXT_EXIT_GAME, Yes",
+        [] { return sys().getText(CONST::TEXT_EXIT_GAME); }, 2, 0);
+    add(pictured(std::move(exit), "exit", "The back key's exit popup on the world", popupWidgets));
+    add(RoadKit::waitFor("the game's quit request after Yes",
+                         [&kit] { return kit.engine.platform().quitRequested(); }));
+}
+
+} // namespace quiz
