@@ -15,6 +15,7 @@
 #include "menus/MenuSetting.h"
 #include "menus/MenuWorld.h"
 
+#include <array>
 #include <memory>
 
 namespace quiz {
@@ -26,12 +27,6 @@ using Widgets = RoadKit::Widgets;
 GameSystem& sys() { return *GameSystem::Sys(); }
 GameMenu* hub() { return GameMenu::Instance(); }
 MenuWorld* world(const RoadKit& kit) { return kit.engine.findFirst<MenuWorld>(); }
-
-RoadStep pictured(RoadStep step, std::string id, std::string caption, std::function<Widgets()> widgets) {
-    step = RoadKit::withPicture(std::move(step), std::move(id), std::move(widgets));
-    step.picture->caption = std::move(caption);
-    return step;
-}
 
 bool idle(const eng::Object* object) {
     return object && CocosAction::NumberOfRunningActions(const_cast<eng::Object*>(object)) == 0;
@@ -60,31 +55,17 @@ struct OpenPopup {
     std::string text() const { return message() ? message()->text() : ""; }
 
     // The shown buttons in answer order: OK alone, or Yes then No.
-    std::vector<std::pair<const eng::Object*, const ui::Label*>> buttons() const {
-        const MenuPopup& p = *popup;
-        std::vector<std::pair<const eng::Object*, const ui::Label*>> out;
-        auto add = [&out](const eng::Ref<eng::Object>& button, const eng::Ref<ui::Label>& label) {
-            if (RoadKit::shown(button.get())) out.emplace_back(button.get(), label.get());
-        };
-        add(titled ? p.btnOKObjA : p.btnOKObjM, titled ? p.btnOKLabelA : p.btnOKLabelM);
-        add(titled ? p.btnYesObjA : p.btnYesObjM, titled ? p.btnYesLabelA : p.btnYesLabelM);
-        add(titled ? p.btnNoObjA : p.btnNoObjM, titled ? p.btnNoLabelA : p.btnNoLabelM);
+    std::vector<const eng::Object*> buttons() const {
+        std::vector<const eng::Object*> out;
+        for (const eng::Ref<eng::Object>* button :
+             titled ? std::array{&popup->btnOKObjA, &popup->btnYesObjA, &popup->btnNoObjA}
+                    : std::array{&popup->btnOKObjM, &popup->btnYesObjM, &popup->btnNoObjM})
+            if (RoadKit::shown(button->get())) out.push_back(button->get());
         return out;
     }
     const eng::Object* button(size_t answer) const {
-        const auto shown = buttons();
-        return answer < shown.size() ? shown[answer].first : nullptr;
-    }
-    // Its picture's widgets: the title when titled, the text, each shown button and its caption.
-    Widgets widgets() const {
-        Widgets out;
-        if (titled) out.push_back(popup->titleLabelA.get());
-        out.push_back(message());
-        for (const auto& [button, label] : buttons()) {
-            out.push_back(RoadKit::widgetOf(button));
-            out.push_back(label);
-        }
-        return out;
+        const std::vector<const eng::Object*> shown = buttons();
+        return answer < shown.size() ? shown[answer] : nullptr;
     }
 };
 
@@ -108,13 +89,14 @@ RoadStep answerPopup(RoadKit& kit, std::string name, std::function<std::string()
     return step;
 }
 
-Widgets popupWidgets() { return OpenPopup::find().widgets(); }
-
-// The connecting mask up with its spinner grown in full.
-bool maskShown() {
+bool masked() {
     const MenuPopup* p = MenuPopup::Current();
-    return p && p->isLoading() && RoadKit::shown(p->loadingObj.get()) && idle(p->loadingObj.get());
+    return p && p->isLoading();
 }
+
+// The connecting mask's spinner shown, once the request has lasted past the spinner's delay (its
+// picture waits out its growth).
+bool spinnerShown() { return masked() && RoadKit::shown(MenuPopup::Current()->loadingObj.get()); }
 
 PopupModeInfo* modeCard() { return hub() ? hub()->popupModeInfo.get() : nullptr; }
 
@@ -140,7 +122,7 @@ bool headerShowsIcon(int iconType) {
     return !rendererShown;
 }
 
-eng::Json failure(const char* kind, const char* action) {
+eng::Json failureOf(const char* kind, const char* action) {
     eng::Json f = eng::Json::object();
     f.set("kind", kind);
     f.set("action", action);
@@ -164,19 +146,28 @@ RoadStep TourEnding::armFailure(std::string what, eng::Json failure) const {
     return kit_.serverControl("armed " + std::move(what), "/_fixture/fail", std::move(failure));
 }
 
+void TourEnding::holdThenTap(std::string hold, const char* action, double seconds, std::string button,
+                             eng::Ref<eng::Object> MenuWorld::*field) {
+    RoadKit& kit = kit_;
+    eng::Json failure = failureOf("hold", action);
+    failure.set("seconds", seconds);
+    add(armFailure(std::move(hold), std::move(failure)));
+    add(kit.tapWhen(
+        "MenuWorld: " + button + " on the operable world", [&kit] { return kit.worldOperable(); },
+        [&kit, field]() -> const eng::Object* { return (world(kit)->*field).get(); }));
+}
+
 // A query the world's time-attack button makes, held 1.5 s: the connecting mask over the hub; the card
 // the query brings, closed.
 void TourEnding::connecting() {
     RoadKit& kit = kit_;
-    eng::Json hold = failure("hold", Networking::ACTION_TIME_ATK_INFO);
-    hold.set("seconds", kMaskHoldSeconds);
-    add(armFailure("a 1.5 s hold of the time-attack query", std::move(hold)));
-    add(kit.tapWhen(
-        "MenuWorld: the time-attack button on the operable world", [&kit] { return kit.worldOperable(); },
-        [&kit]() -> const eng::Object* { return world(kit)->btnTimeObj.get(); }));
-    RoadStep mask = RoadKit::waitFor("MenuPopup: the connecting mask in full under the held query", maskShown);
-    add(pictured(std::move(mask), "connecting", "The connecting mask over the hub while a query is held",
-                 [] { return Widgets{MenuPopup::Current()->loadingLabel.get()}; }));
+    holdThenTap("a 1.5 s hold of the time-attack query", Networking::ACTION_TIME_ATK_INFO, kMaskHoldSeconds,
+                "the time-attack button", &MenuWorld::btnTimeObj);
+    RoadStep mask =
+        RoadKit::waitFor("MenuPopup: the connecting mask's spinner under the held query", spinnerShown);
+    add(RoadKit::withHubPicture(std::move(mask), "connecting",
+                                "The connecting mask over the hub while a query is held",
+                                [] { return Widgets{MenuPopup::Current()->loadingLabel.get()}; }));
     add(kit.tapWhen("PopupModeInfo: the time-attack card the held query brought", cardShown,
                     [] { return modeCard()->btnCloseObj.get(); }));
     add(RoadKit::waitFor("MenuWorld: the world operable once the card has closed",
@@ -187,17 +178,13 @@ void TourEnding::connecting() {
 // card the query brings.
 void TourEnding::networkError() {
     RoadKit& kit = kit_;
-    eng::Json hold = failure("hold", Networking::ACTION_CHALLENGE_INFO);
-    hold.set("seconds", kTimeOutHoldSeconds);
-    add(armFailure("a hold of the challenge query past the client's time-out", std::move(hold)));
-    add(kit.tapWhen(
-        "MenuWorld: the challenge button on the operable world", [&kit] { return kit.worldOperable(); },
-        [&kit]() -> const eng::Object* { return world(kit)->btnChallengeObj.get(); }));
+    holdThenTap("a hold of the challenge query past the client's time-out", Networking::ACTION_CHALLENGE_INFO,
+                kTimeOutHoldSeconds, "the challenge button", &MenuWorld::btnChallengeObj);
     RoadStep timeOut = answerPopup(
         kit, "MenuPopup: the time-out popup with Retry and Cancel, Retry",
         [] { return sys().getText(CONST::TEXT_TIME_OUT); }, 2, 0);
-    add(pictured(std::move(timeOut), "network-error", "The time-out popup with Retry and Cancel",
-                 popupWidgets));
+    add(RoadKit::withHubPicture(std::move(timeOut), "network-error",
+                                "The time-out popup with Retry and Cancel", RoadKit::popupScreen));
     add(RoadKit::waitFor("PopupModeInfo: the challenge card the retried query brought", cardShown));
 }
 
@@ -205,15 +192,17 @@ void TourEnding::networkError() {
 // world again.
 void TourEnding::refusal() {
     RoadKit& kit = kit_;
-    eng::Json refuse = failure("code", Networking::ACTION_NEW_CHALLENGE);
+    eng::Json refuse = failureOf("code", Networking::ACTION_NEW_CHALLENGE);
     refuse.set("code", kNoCoinCode);
     add(armFailure(std::string("the challenge start's refusal ") + kNoCoinCode, std::move(refuse)));
     add(kit.tapWhen("PopupModeInfo: the challenge card's Play", cardShown,
                     [] { return modeCard()->btnPlayObj.get(); }));
     RoadStep refused = answerPopup(
         kit, "MenuPopup: the refusal popup TEXT_NO_COIN, OK",
-        [] { return GameRules::ReplaceTag(sys().getText(CONST::TEXT_NO_COIN), "[value]", kNoCoinCode); }, 1, 0);
-    add(pictured(std::move(refused), "refusal", "A challenge start refused for want of coins", popupWidgets));
+        [] { return GameRules::ReplaceTag(sys().getText(CONST::TEXT_NO_COIN), "[value]", kNoCoinCode); }, 1,
+        0);
+    add(RoadKit::withHubPicture(std::move(refused), "refusal", "A challenge start refused for want of coins",
+                                RoadKit::popupScreen));
     add(RoadKit::waitFor("MenuWorld: the world operable after the refusal",
                          [&kit] { return kit.worldOperable(); }));
 }
@@ -233,7 +222,7 @@ void TourEnding::headIcon() {
     add(std::move(tap));
     RoadStep shown = RoadKit::waitFor("GameMenu: the header showing the head icon chosen", [&kit, chosen] {
         return sys().useingHeadIcon() == *chosen && headerShowsIcon(*chosen) && kit.worldOperable() &&
-               !maskShown();
+               !masked();
     });
     shown.detail = [chosen] {
         return "the icon type " + std::to_string(sys().useingHeadIcon()) + ", chosen " +
@@ -261,7 +250,8 @@ void TourEnding::settingsLeave() {
         },
         [home]() -> const eng::Object* { return home()->startObj.get(); }));
     add(kit.hubLoaded());
-    add(RoadKit::waitFor("MenuWorld: the world operable on the hub again", [&kit] { return kit.worldOperable(); }));
+    add(RoadKit::waitFor("MenuWorld: the world operable on the hub again",
+                         [&kit] { return kit.worldOperable(); }));
     add(kit.checkpoint(RoadKit::kHeader));
 }
 
@@ -275,7 +265,8 @@ void TourEnding::exitGame() {
     RoadStep exit = answerPopup(
         kit, "MenuPopup: the exit popup TEXT_EXIT_GAME, Yes",
         [] { return sys().getText(CONST::TEXT_EXIT_GAME); }, 2, 0);
-    add(pictured(std::move(exit), "exit", "The back key's exit popup on the world", popupWidgets));
+    add(RoadKit::withHubPicture(std::move(exit), "exit", "The back key's exit popup on the world",
+                                RoadKit::popupScreen));
     add(RoadKit::waitFor("the game's quit request after Yes",
                          [&kit] { return kit.engine.platform().quitRequested(); }));
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class MenuWorld;
+
 namespace quiz {
 
 class TourEnding {
@@ -40,6 +42,9 @@ private:
 
     void add(RoadStep step) { road_.push_back(std::move(step)); }
     RoadStep armFailure(std::string what, eng::Json failure) const;
+    // Arms a hold of the action's next request, then taps the world's button that asks it.
+    void holdThenTap(std::string hold, const char* action, double seconds, std::string button,
+                     eng::Ref<eng::Object> MenuWorld::*field);
 
     RoadKit& kit_;
     std::vector<RoadStep> road_;

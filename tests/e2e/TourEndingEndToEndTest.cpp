@@ -81,13 +81,14 @@ TEST(TourEndingEndToEnd, TheArmedFailuresTheHeadIconTheLeaveAndTheExitToTheGames
     run.atEnd = [&](eng::Engine& engine) {
         quit = engine.platform().quitRequested();
         const GameSystem& s = *GameSystem::Sys();
-        expectedPopups = {s.getText(CONST::TEXT_TIME_OUT),
-                          GameRules::ReplaceTag(s.getText(CONST::TEXT_NO_COIN), "[value]", TourEnding::kNoCoinCode),
-                          s.getText(CONST::TEXT_EXIT_GAME)};
+        expectedPopups = {
+            s.getText(CONST::TEXT_TIME_OUT),
+            GameRules::ReplaceTag(s.getText(CONST::TEXT_NO_COIN), "[value]", TourEnding::kNoCoinCode),
+            s.getText(CONST::TEXT_EXIT_GAME)};
     };
     const bool walked = run.walk();
-    std::printf("%s: %.1f s of wall time (limit %.0f s), %zu pictures\n", kRoad, run.wallSeconds(), kWallLimit,
-                run.shots().size());
+    std::printf("%s: %.1f s of wall time (limit %.0f s), %zu pictures\n", kRoad, run.wallSeconds(),
+                kWallLimit, run.shots().size());
     if (!walked) {
         const std::string file = testing::TempDir() + "tour-ending-failed.png";
         run.failurePicture().writePng(file);
