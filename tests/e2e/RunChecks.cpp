@@ -210,7 +210,8 @@ void RunChecks::expectEveryAction(const std::vector<std::string>& actions) const
 }
 
 // Each request the server logged against the game's own note of it as it left, the n-th of an action
-// with the n-th: its "lang" is the language the game showed then.
+// with the n-th: its "lang" is the language the game showed then. A request the game gave up on while
+// the server held it may be logged late or, held past the run's end, never.
 void RunChecks::expectTheLanguagesSent(const eng::Json& log) const {
     std::map<std::string, std::vector<const RecordingTransport::Sent*>> sent;
     for (const RecordingTransport::Sent& request : run_.sent()) sent[request.action].push_back(&request);
@@ -228,9 +229,6 @@ void RunChecks::expectTheLanguagesSent(const eng::Json& log) const {
             << "request " << i + 1 << ", " << action << ": \"lang\" " << lang << " while the game showed "
             << sent[action][n]->shown;
     }
-    for (const auto& [action, requests] : sent)
-        EXPECT_EQ(taken[action], requests.size()) << "the game sent " << requests.size() << " " << action
-                                                  << ", the server logged " << taken[action];
 }
 
 // Each game's end carries the id of its start and the score the quiz handed over; a stage end's left

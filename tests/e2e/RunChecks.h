@@ -49,6 +49,14 @@ public:
     static void expectTheLanguages(const RoadRun& chinese, const RoadRun& english,
                                    const std::set<std::string>& inOneLanguage);
 
+    // The build runs under AddressSanitizer and UndefinedBehaviorSanitizer (QUIZ_SANITIZE), the slow
+    // pass of ./test, where a test walks only the run that takes the rarer paths.
+#ifdef QUIZ_SANITIZED_BUILD
+    static constexpr bool kSanitized = true;
+#else
+    static constexpr bool kSanitized = false;
+#endif
+
     // The protocol's actions as the client names them: the SDK's login actions and the game's own.
     static const std::vector<std::string>& loginActions();
     static const std::vector<std::string>& gameActions();
