@@ -140,13 +140,18 @@ bool RunChecks::walkAndCheck(double wallLimitSeconds) {
     EXPECT_LT(run_.wallSeconds(), wallLimitSeconds);
     expectThePictures();
     expectTheGameLog();
-    expectTheRequests();
+    const eng::Json log = run_.server().requestLog();
+    expectTheRequests(log);
+    // What a whole walk must have shown, which a walk cut short cannot.
+    if (!walked) return false;
+    if (expected_.wholeMain) expectTheSecondGameAndTimeAttack(log, actionsOf(log));
+    if (expected_.everyAction) expectEveryAction(actionsOf(log));
     EXPECT_EQ(run_.checked(), expected_.checkpoints) << "the checkpoints that held";
     expectTheErrorPopups();
     if (expected_.quits) {
         EXPECT_TRUE(run_.quitRequested()) << "the game did not ask to quit at the end";
     }
-    return walked;
+    return true;
 }
 
 // Kept for a look: a wrong picture as the check saw it, or every one when QUIZ_ROAD_PICTURES is set.
@@ -171,8 +176,7 @@ void RunChecks::expectTheGameLog() const {
     }
 }
 
-void RunChecks::expectTheRequests() const {
-    const eng::Json log = run_.server().requestLog();
+void RunChecks::expectTheRequests(const eng::Json& log) const {
     const std::vector<std::string> actions = actionsOf(log);
     if (actions.size() < 3) {
         ADD_FAILURE() << "no login chain in the server's log";
@@ -184,10 +188,8 @@ void RunChecks::expectTheRequests() const {
             << "request " << i + 1 << ", " << actions[i] << ": the hash does not hold";
     }
     expectTheLoginChain(log, actions);
-    if (expected_.everyAction) expectEveryAction(actions);
     expectTheLanguagesSent(log);
     expectTheGameEnds(log, actions);
-    if (expected_.wholeMain) expectTheSecondGameAndTimeAttack(log, actions);
     expectTheHubQueries(actions);
 }
 

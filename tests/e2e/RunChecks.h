@@ -64,7 +64,7 @@ public:
 private:
     void expectThePictures() const;
     void expectTheGameLog() const;
-    void expectTheRequests() const;
+    void expectTheRequests(const eng::Json& log) const;
     void expectTheLoginChain(const eng::Json& log, const std::vector<std::string>& actions) const;
     void expectEveryAction(const std::vector<std::string>& actions) const;
     void expectTheLanguagesSent(const eng::Json& log) const;
