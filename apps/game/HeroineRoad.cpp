@@ -22,7 +22,7 @@ const ui::Widget* rankFigure(const MenuWorld& w) {
 }
 
 std::vector<RoadStep> heroineRoad(RoadKit& kit) {
-    std::vector<RoadStep> road = kit.toHub();
+    std::vector<RoadStep> road;
     road.push_back(kit.tapWhen(
         "MenuWorld: the heroine's button on the world",
         [&kit] {
@@ -56,7 +56,7 @@ std::vector<RoadStep> heroineRoad(RoadKit& kit) {
     return road;
 }
 
-const Roads::Entry heroineEntry("heroine", heroineRoad);
+const Roads::HubEntry heroineEntry("heroine", heroineRoad);
 
 } // namespace
 

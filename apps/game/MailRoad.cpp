@@ -47,7 +47,7 @@ std::vector<const ui::Widget*> wholeRows() {
 }
 
 std::vector<RoadStep> mailRoad(RoadKit& kit) {
-    std::vector<RoadStep> road = kit.toHub();
+    std::vector<RoadStep> road;
     for (RoadStep& step : EntertainmentSteps::toPage(
              kit, "the mail box", [](const MenuEntertainment& m) { return m.mailItemObj.get(); }))
         road.push_back(std::move(step));
@@ -62,7 +62,7 @@ std::vector<RoadStep> mailRoad(RoadKit& kit) {
     return road;
 }
 
-const Roads::Entry mailEntry("mail", mailRoad);
+const Roads::HubEntry mailEntry("mail", mailRoad);
 
 } // namespace
 

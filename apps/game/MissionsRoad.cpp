@@ -48,7 +48,7 @@ bool whole(const StructProgressItem& row) {
 }
 
 std::vector<RoadStep> missionsRoad(RoadKit& kit) {
-    std::vector<RoadStep> road = kit.toHub();
+    std::vector<RoadStep> road;
     road.push_back(kit.tapWhen(
         "GameMenu: the mission button on the world",
         [&kit] {
@@ -82,7 +82,7 @@ std::vector<RoadStep> missionsRoad(RoadKit& kit) {
     return road;
 }
 
-const Roads::Entry missionsEntry("missions", missionsRoad);
+const Roads::HubEntry missionsEntry("missions", missionsRoad);
 
 } // namespace
 

@@ -23,8 +23,6 @@ public:
     explicit RankingsRoad(RoadKit& kit) : kit_(kit) {}
 
     std::vector<RoadStep> road() {
-        for (RoadStep& step : kit_.toTitle()) add(std::move(step));
-        add(kit_.hubLoaded());
         add(kit_.tapWhen(
             "GameMenu: the rankings button on the world", [this] { return kit_.worldOperable(); },
             [] { return GameMenu::Instance()->btnMenuCommunityObj.get(); }));
@@ -95,7 +93,7 @@ private:
 
 std::vector<RoadStep> rankingsRoad(RoadKit& kit) { return kit.build(&RankingsRoad::road); }
 
-const Roads::Entry rankingsEntry("rankings", rankingsRoad);
+const Roads::HubEntry rankingsEntry("rankings", rankingsRoad);
 
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "core/GameInitial.h"
 #include "core/GameLoading.h"
 #include "core/GameSystem.h"
-#include "core/MenuPopup.h"
 #include "core/StructLoading.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -89,19 +88,6 @@ RoadKit::Widgets RoadKit::quizScreen() const {
     // The fever gauge where it holds anything.
     if (play->feverValueSprite->fillAmount() > 0) out.push_back(play->feverValueSprite.get());
     for (const ui::Label* label : row->labels()) out.push_back(label);
-    return out;
-}
-
-RoadKit::Widgets RoadKit::popupScreen() {
-    const MenuPopup* popup = MenuPopup::Current();
-    if (!popup || !popup->isOpening()) return {nullptr};
-    Widgets out;
-    for (const eng::Ref<ui::Label>* label :
-         {&popup->titleLabelA, &popup->messageLabelM, &popup->messageLabelA})
-        if (*label && shown(&(*label)->object()) && !(*label)->text().empty()) out.push_back(label->get());
-    for (const eng::Ref<eng::Object>* button : {&popup->btnOKObjM, &popup->btnYesObjM, &popup->btnNoObjM,
-                                                &popup->btnOKObjA, &popup->btnYesObjA, &popup->btnNoObjA})
-        if (shown(button->get())) out.push_back(widgetOf(*button));
     return out;
 }
 

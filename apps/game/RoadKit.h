@@ -93,8 +93,6 @@ public:
     Widgets quizScreen() const;
     // The row under the quiz's marker while it can be read; none between rows.
     const QuestionItem* focusRow() const;
-    // The open popup's texts and buttons.
-    static Widgets popupScreen();
     // A fresh install's opening: the splash skipped once fully shown, the title tapped while it fades in
     // and then at its prompt (its picture taken there); the loader then asks the hub's queries.
     std::vector<RoadStep> toTitle();

@@ -20,10 +20,17 @@ public:
     static void add(std::string name, Builder builder);
     static const Builder* find(std::string_view name);
     static std::vector<std::string> names();
+    // A road that goes from a fresh install to the hub (RoadKit::toHub) and on with `stretch`, the steps
+    // from the world at rest on; the stretch alone serves a road that is on the hub already.
+    static void addFromHub(std::string name, Builder stretch);
+    static const Builder* stretch(std::string_view name);
 
     // Registers at static initialisation.
     struct Entry {
         Entry(std::string name, Builder builder) { add(std::move(name), std::move(builder)); }
+    };
+    struct HubEntry {
+        HubEntry(std::string name, Builder stretch) { addFromHub(std::move(name), std::move(stretch)); }
     };
 };
 

@@ -21,8 +21,6 @@ public:
     explicit ShopRoad(RoadKit& kit) : kit_(kit) {}
 
     std::vector<RoadStep> road() {
-        for (RoadStep& step : kit_.toTitle()) add(std::move(step));
-        add(kit_.hubLoaded());
         add(kit_.tapWhen(
             "GameMenu: the shop button on the world", [this] { return kit_.worldOperable(); },
             [] { return GameMenu::Instance()->btnMenuShopObj.get(); }));
@@ -78,7 +76,7 @@ private:
 
 std::vector<RoadStep> shopRoad(RoadKit& kit) { return kit.build(&ShopRoad::road); }
 
-const Roads::Entry shopEntry("shop", shopRoad);
+const Roads::HubEntry shopEntry("shop", shopRoad);
 
 } // namespace
 

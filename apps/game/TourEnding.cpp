@@ -1,6 +1,6 @@
 #include "apps/game/TourEnding.h"
 
-#include "actions/CocosAction.h"
+#include "apps/game/OpenPopup.h"
 #include "core/CONST.h"
 #include "core/GameRules.h"
 #include "core/GameSystem.h"
@@ -15,7 +15,6 @@
 #include "menus/MenuSetting.h"
 #include "menus/MenuWorld.h"
 
-#include <array>
 #include <memory>
 
 namespace quiz {
@@ -28,66 +27,7 @@ GameSystem& sys() { return *GameSystem::Sys(); }
 GameMenu* hub() { return GameMenu::Instance(); }
 MenuWorld* world(const RoadKit& kit) { return kit.engine.findFirst<MenuWorld>(); }
 
-bool idle(const eng::Object* object) {
-    return object && CocosAction::NumberOfRunningActions(const_cast<eng::Object*>(object)) == 0;
-}
-
-// The game's popup as a player reads it: the window shown (untitled or titled), its text and buttons.
-struct OpenPopup {
-    const MenuPopup* popup = nullptr;
-    bool titled = false;
-
-    static OpenPopup find() {
-        const MenuPopup* p = MenuPopup::Current();
-        if (!p || !p->isOpening()) return {};
-        return {p, !RoadKit::shown(p->messageWindowObj.get())};
-    }
-    explicit operator bool() const { return popup != nullptr; }
-
-    const eng::Object* window() const {
-        return (titled ? popup->announceWindowObj : popup->messageWindowObj).get();
-    }
-    // Opened in full: the window's scale-in and the mask's fade done.
-    bool settled() const {
-        return popup && idle(window()) && (!popup->fullscreenMask || idle(&popup->fullscreenMask->object()));
-    }
-    const ui::Label* message() const { return (titled ? popup->messageLabelA : popup->messageLabelM).get(); }
-    std::string text() const { return message() ? message()->text() : ""; }
-
-    // The shown buttons in answer order: OK alone, or Yes then No.
-    std::vector<const eng::Object*> buttons() const {
-        std::vector<const eng::Object*> out;
-        for (const eng::Ref<eng::Object>* button :
-             titled ? std::array{&popup->btnOKObjA, &popup->btnYesObjA, &popup->btnNoObjA}
-                    : std::array{&popup->btnOKObjM, &popup->btnYesObjM, &popup->btnNoObjM})
-            if (RoadKit::shown(button->get())) out.push_back(button->get());
-        return out;
-    }
-    const eng::Object* button(size_t answer) const {
-        const std::vector<const eng::Object*> shown = buttons();
-        return answer < shown.size() ? shown[answer] : nullptr;
-    }
-};
-
-// The popup opened in full with this text and this many buttons.
-std::function<bool()> popupShowing(std::function<std::string()> text, size_t buttons) {
-    return [text = std::move(text), buttons] {
-        const OpenPopup open = OpenPopup::find();
-        return open.settled() && open.buttons().size() == buttons && open.text() == text();
-    };
-}
-
-RoadStep answerPopup(RoadKit& kit, std::string name, std::function<std::string()> text, size_t buttons,
-                     size_t answer) {
-    RoadStep step = kit.tapWhen(std::move(name), popupShowing(text, buttons),
-                                [answer] { return OpenPopup::find().button(answer); });
-    step.detail = [text] {
-        const OpenPopup open = OpenPopup::find();
-        return "waiting for the popup \"" + text() + "\"; " +
-               (open ? "open: \"" + open.text() + "\"" : std::string("none open"));
-    };
-    return step;
-}
+Widgets popupWidgets() { return OpenPopup::find().widgets(); }
 
 bool masked() {
     const MenuPopup* p = MenuPopup::Current();
@@ -180,11 +120,11 @@ void TourEnding::networkError() {
     RoadKit& kit = kit_;
     holdThenTap("a hold of the challenge query past the client's time-out", Networking::ACTION_CHALLENGE_INFO,
                 kTimeOutHoldSeconds, "the challenge button", &MenuWorld::btnChallengeObj);
-    RoadStep timeOut = answerPopup(
+    RoadStep timeOut = OpenPopup::answer(
         kit, "MenuPopup: the time-out popup with Retry and Cancel, Retry",
         [] { return sys().getText(CONST::TEXT_TIME_OUT); }, 2, 0);
     add(RoadKit::withHubPicture(std::move(timeOut), "network-error",
-                                "The time-out popup with Retry and Cancel", RoadKit::popupScreen));
+                                "The time-out popup with Retry and Cancel", popupWidgets));
     add(RoadKit::waitFor("PopupModeInfo: the challenge card the retried query brought", cardShown));
 }
 
@@ -197,12 +137,12 @@ void TourEnding::refusal() {
     add(armFailure(std::string("the challenge start's refusal ") + kNoCoinCode, std::move(refuse)));
     add(kit.tapWhen("PopupModeInfo: the challenge card's Play", cardShown,
                     [] { return modeCard()->btnPlayObj.get(); }));
-    RoadStep refused = answerPopup(
+    RoadStep refused = OpenPopup::answer(
         kit, "MenuPopup: the refusal popup TEXT_NO_COIN, OK",
         [] { return GameRules::ReplaceTag(sys().getText(CONST::TEXT_NO_COIN), "[value]", kNoCoinCode); }, 1,
         0);
     add(RoadKit::withHubPicture(std::move(refused), "refusal", "A challenge start refused for want of coins",
-                                RoadKit::popupScreen));
+                                popupWidgets));
     add(RoadKit::waitFor("MenuWorld: the world operable after the refusal",
                          [&kit] { return kit.worldOperable(); }));
 }
@@ -262,11 +202,11 @@ void TourEnding::exitGame() {
                                      [&kit] { return kit.worldOperable(); });
     back.then = [&kit] { kit.pointer.pressEscape(); };
     add(std::move(back));
-    RoadStep exit = answerPopup(
+    RoadStep exit = OpenPopup::answer(
         kit, "MenuPopup: the exit popup TEXT_EXIT_GAME, Yes",
         [] { return sys().getText(CONST::TEXT_EXIT_GAME); }, 2, 0);
     add(RoadKit::withHubPicture(std::move(exit), "exit", "The back key's exit popup on the world",
-                                RoadKit::popupScreen));
+                                popupWidgets));
     add(RoadKit::waitFor("the game's quit request after Yes",
                          [&kit] { return kit.engine.platform().quitRequested(); }));
 }

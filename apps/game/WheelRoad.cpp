@@ -66,7 +66,7 @@ const eng::Object* popupOk() {
 }
 
 std::vector<RoadStep> wheelRoad(RoadKit& kit) {
-    std::vector<RoadStep> road = kit.toHub();
+    std::vector<RoadStep> road;
     for (RoadStep& step : EntertainmentSteps::toPage(
              kit, "the lucky wheel", [](const MenuEntertainment& m) { return m.rouletteItemObj.get(); }))
         road.push_back(std::move(step));
@@ -94,7 +94,7 @@ std::vector<RoadStep> wheelRoad(RoadKit& kit) {
     return road;
 }
 
-const Roads::Entry wheelEntry("wheel", wheelRoad);
+const Roads::HubEntry wheelEntry("wheel", wheelRoad);
 
 } // namespace
 
