@@ -21,6 +21,18 @@ eng::Rect overlap(const eng::Rect& a, const eng::Rect& b) {
     return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
 
+// The centre of the label's printed text on the screen: a short text left- or right-aligned in a wide
+// label stands well away from the label's own centre.
+eng::Vec2 inkCentre(const ui::Label& label, const eng::Rect& whole) {
+    const eng::Vec2 middle{whole.x + whole.width / 2, whole.y + whole.height / 2};
+    if (label.width() <= 0 || label.alignment() == ui::Label::Alignment::Center) return middle;
+    const float printed =
+        std::min(label.printedSize().x * whole.width / static_cast<float>(label.width()), whole.width);
+    return {label.alignment() == ui::Label::Alignment::Left ? whole.x + printed / 2
+                                                            : whole.x + whole.width - printed / 2,
+            middle.y};
+}
+
 } // namespace
 
 std::vector<DrawnTextCheck::Drawn> DrawnTextCheck::drawOrder() {
@@ -68,12 +80,17 @@ std::vector<PictureCheck::Area> DrawnTextCheck::labels(const eng::Letterbox& let
     std::vector<PictureCheck::Area> areas;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const auto* label = dynamic_cast<const ui::Label*>(drawn[i].widget);
-        if (!label || !label->isVisible() || !hasInk(label->text()) || label->finalAlpha() < kLabelAlpha) continue;
+        if (!label || !label->isVisible() || !hasInk(label->text()) || label->finalAlpha() < kLabelAlpha)
+            continue;
         const eng::Camera& camera = *drawn[i].camera;
         const eng::Rect whole = PictureCheck::screenRect(*label, camera);
-        const eng::Rect shown = overlap(whole, eng::UiDrawer::clipFor(*label, camera));
+        const eng::Rect clip = eng::UiDrawer::clipFor(*label, camera);
+        const eng::Rect shown = overlap(whole, clip);
+        const eng::Vec2 centre = inkCentre(*label, whole);
         if (shown.width <= 0 || shown.height <= 0) continue; // not drawn at all
-        if (coveredAfter(drawn, i, {whole.x + whole.width / 2, whole.y + whole.height / 2})) continue;
+        // A row's label scrolled over its list's edge, its centre cut away: what shows may be no glyph.
+        if (!clip.contains(centre)) continue;
+        if (coveredAfter(drawn, i, centre)) continue;
         std::optional<PictureCheck::Area> area = PictureCheck::areaOf(*label, letterbox);
         if (!area) continue;
         const eng::Vec2 lo = letterbox.toWindow({shown.x, shown.y + shown.height});

@@ -47,11 +47,19 @@ private:
         std::vector<const StructShopItem*> out;
         const WidgetScrollView* list = shop()->shopScrollView.get();
         for (StructShopItem* row : kit_.engine.findAll<StructShopItem>())
-            if (list && RoadKit::wholeInClip(*row, *list)) out.push_back(row);
+            if (list && RoadKit::wholeInClip(*row, *list) && !underBanner(*row)) out.push_back(row);
         std::sort(out.begin(), out.end(), [](const StructShopItem* a, const StructShopItem* b) {
             return a->transform().position().y > b->transform().position().y;
         });
         return out;
+    }
+
+    // The discount banner, shown over the list's foot, hides part of a row there.
+    bool underBanner(WidgetScrollView::ScrollItem& row) const {
+        const ui::Widget* banner = RoadKit::widgetOf(shop()->discountObj);
+        if (!banner || !RoadKit::shown(&banner->object())) return false;
+        const eng::Rect range = row.getItemRange(); // centred on the row
+        return range.y - range.height / 2 < banner->worldCorners()[1].y;
     }
 
     static bool drawn(const ui::Label* label) {

@@ -26,12 +26,15 @@ void TourMenus::stretch(const std::string& road) {
 }
 
 void TourMenus::backToWorld(const std::string& from) {
-    add(kit_.tapWhen(
-        "GameMenu: Home on the bar after the " + from,
-        [] { return GameMenu::Instance() && !GameMenu::Instance()->isLocked() && !OpenPopup::find(); },
-        [] { return GameMenu::Instance()->btnMenuHomeObj.get(); }));
-    add(RoadKit::waitFor("MenuWorld: the world at rest after the " + from,
-                         [this] { return kit_.worldOperable(); }));
+    // Home, pressed again while a page's own panel took the press.
+    RoadStep home = RoadKit::waitFor("MenuWorld: Home on the bar after the " + from + ", the world at rest",
+                                     [&kit = kit_] { return kit.worldOperable(); });
+    home.each = [&kit = kit_, frames = 0]() mutable {
+        const GameMenu* hub = GameMenu::Instance();
+        if (frames++ % kHomeRepeatFrames == 0 && hub && !hub->isLocked() && !OpenPopup::find())
+            kit.pointer.tap(*hub->btnMenuHomeObj);
+    };
+    add(std::move(home));
 }
 
 } // namespace quiz

@@ -14,6 +14,9 @@ namespace quiz {
 
 class TourMenus {
 public:
+    // Frames between presses of Home while the world does not come.
+    static constexpr int kHomeRepeatFrames = 45;
+
     explicit TourMenus(RoadKit& kit) : kit_(kit) {}
 
     std::vector<RoadStep> steps();
@@ -22,7 +25,7 @@ private:
     void add(RoadStep step) { road_.push_back(std::move(step)); }
     // The named road's stretch from the hub.
     void stretch(const std::string& road);
-    // Home on the bar, and the world at rest.
+    // Home on the bar, and the world at rest. The steps refer to the kit only.
     void backToWorld(const std::string& from);
 
     RoadKit& kit_;

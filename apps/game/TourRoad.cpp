@@ -54,9 +54,8 @@ public:
         runLanguage();
         challenge();
         survival();
-        hubNotice();
-        for (RoadStep& step : TourMenus(kit_).steps()) add(std::move(step));
-        for (RoadStep& step : TourEnding(kit_).steps()) add(std::move(step));
+        for (RoadStep& step : kit_.build(&TourMenus::steps)) add(std::move(step));
+        for (RoadStep& step : kit_.build(&TourEnding::steps)) add(std::move(step));
         return std::move(road_);
     }
 
@@ -302,11 +301,12 @@ private:
 
     template <class Panel>
     void resultsPanel(const std::string& id, const std::string& caption,
-                      std::function<Widgets(const Panel&)> widgets) {
+                      std::function<Widgets(const Panel&)> widgets, std::function<void()> meanwhile = {}) {
         add(RoadKit::waitFor("GameMenu: back on the hub after the " + id, [this] {
             return kit_.sceneSettled(CONST::SCENE_MENU) && results() && shownPanel<Panel>();
         }));
         road_.back().detail = [this] { return kit_.gameReport(); };
+        if (meanwhile) meanwhile();
         RoadStep panel = RoadKit::waitFor("MenuResult: the " + id + " panel done", [this] {
             const Panel* p = shownPanel<Panel>();
             return p && p->state() == ResultRankedPanel::STATE_NONE &&
@@ -366,12 +366,14 @@ private:
         QuizPlayer::Options options;
         options.wrongAt = kSurvivalRights;
         add(kit_.playQuiz("GamePlay: survival, ten right and then a wrong one", options));
-        resultsPanel<ResultSurvival>("survival", "The survival results with the time lasted",
-                                     [](const ResultSurvival& p) {
-                                         Widgets out = challengeWidgets(p);
-                                         out.push_back(p.timeSpentLabel.get());
-                                         return out;
-                                     });
+        resultsPanel<ResultSurvival>(
+            "survival", "The survival results with the time lasted",
+            [](const ResultSurvival& p) {
+                Widgets out = challengeWidgets(p);
+                out.push_back(p.timeSpentLabel.get());
+                return out;
+            },
+            [this] { hubNotice(); });
     }
 
     const StructNoticeItem* shownNotice() const {
@@ -383,7 +385,8 @@ private:
         return nullptr;
     }
 
-    // The first notice row on the hub after these games.
+    // The first notice row on the hub after these games: the survival's end brings one (its daily
+    // mission done), shown over its results panel while the panel counts up.
     void hubNotice() {
         RoadStep notice =
             RoadKit::waitFor("GameMenu: a notice row on the hub", [this] { return shownNotice(); });
