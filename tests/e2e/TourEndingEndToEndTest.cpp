@@ -64,13 +64,12 @@ std::vector<RoadStep> firstGameThenTheEnding(RoadKit& kit) {
 
 const Roads::Entry endingEntry(kRoad, firstGameThenTheEnding);
 
-const eng::Json* member(const eng::Json& entry, const char* key) { return entry.find(key); }
 std::string text(const eng::Json& entry, const char* key) {
     const eng::Json* value = entry.find(key);
     return value && value->isString() ? value->asString() : "";
 }
 bool succeeded(const eng::Json& entry) {
-    const eng::Json* result = member(entry, "result");
+    const eng::Json* result = entry.find("result");
     return result && result->asBool();
 }
 
