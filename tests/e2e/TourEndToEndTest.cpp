@@ -13,8 +13,8 @@
 namespace quiz::test {
 namespace {
 
-// Wall-clock limit of one run of the tour (the goal is well under a minute); printed beside its time.
-constexpr double kTourWallLimit = 120;
+// Wall-clock limit of one run of the tour, the sanitizer build's included; printed beside its time.
+constexpr double kTourWallLimit = 60;
 
 // What each run of the tour must show besides its pictures.
 RunChecks::Expected tourExpected() {
