@@ -84,12 +84,14 @@ const char* endActionOf(int mode) {
     }
 }
 
-// The messages the game shows when a request fails, each led by its key's text (up to any "[value]").
-constexpr const char* kFailureTexts[] = {
-    "TEXT_IRREGULAR",   "TEXT_HTTP_ERROR",     "TEXT_TIME_OUT",         "TEXT_NETWORK",
-    "TEXT_ACCOUNT",     "TEXT_OLD_VERSION",    "TEXT_STAGE_ERROR",      "TEXT_NO_HEART",
-    "TEXT_NO_COIN",     "TEXT_STAGE_ID_ERROR", "TEXT_PRESENT_LEVEL_LESS", "TEXT_PRESENT_COOLDOWN",
-    "TEXT_SIGN_ERROR",  "TEXT_PURCHASE_FAILED",
+// The messages of the game's error popups, each led by its key's text (up to any "[value]"): a request's
+// failure, and the game's own refusals for want of coins, hearts or diamonds.
+constexpr const char* kErrorTexts[] = {
+    "TEXT_IRREGULAR",         "TEXT_HTTP_ERROR",           "TEXT_TIME_OUT",           "TEXT_NETWORK",
+    "TEXT_ACCOUNT",           "TEXT_OLD_VERSION",          "TEXT_STAGE_ERROR",        "TEXT_NO_HEART",
+    "TEXT_NO_COIN",           "TEXT_STAGE_ID_ERROR",       "TEXT_PRESENT_LEVEL_LESS", "TEXT_PRESENT_COOLDOWN",
+    "TEXT_SIGN_ERROR",        "TEXT_PURCHASE_FAILED",      "TEXT_NO_COIN_OR_HEART",   "TEXT_INFO_COIN_NOT_ENOUGH",
+    "TEXT_EXCHANGE_NOT_ENOUGH", "TEXT_SYLA_POTION_COIN",   "TEXT_SYLA_POTION_DIAMOND",
 };
 
 } // namespace
@@ -323,7 +325,7 @@ const eng::Json& RunChecks::textSheet() {
 }
 
 std::string RunChecks::errorKeyOf(const std::string& popupText) {
-    for (const char* key : kFailureTexts) {
+    for (const char* key : kErrorTexts) {
         const eng::Json* row = textSheet().find(key);
         for (const char* column : {CONST::TEXT_ZH_TW, CONST::TEXT_EN_US}) {
             const eng::Json* text = row ? row->find(column) : nullptr;

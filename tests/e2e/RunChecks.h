@@ -73,7 +73,7 @@ private:
     void expectTheHubQueries(const std::vector<std::string>& actions) const;
     void expectTheErrorPopups() const;
 
-    // The error popup's text key when the popup's text is one the game shows for a failure; "" when not.
+    // The text key of an error popup (a failure or a refusal of the game), from its text; "" for another.
     static std::string errorKeyOf(const std::string& popupText);
     static const eng::Json& textSheet();
 
