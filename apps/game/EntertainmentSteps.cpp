@@ -11,10 +11,8 @@ MenuEntertainment* EntertainmentSteps::menu() {
     return hub ? dynamic_cast<MenuEntertainment*>(hub->menuEntertainment.get()) : nullptr;
 }
 
-std::vector<RoadStep> EntertainmentSteps::toPage(
-    RoadKit& kit, std::string name, std::function<const eng::Object*(const MenuEntertainment&)> page) {
-    std::vector<RoadStep> road;
-    road.push_back(kit.tapWhen(
+RoadStep EntertainmentSteps::openMenu(RoadKit& kit) {
+    return kit.tapWhen(
         "GameMenu: the entertainment button on the world",
         [&kit] {
             const GameMenu* hub = GameMenu::Instance();
@@ -22,15 +20,21 @@ std::vector<RoadStep> EntertainmentSteps::toPage(
             return hub && world && world->state() == MenuWorld::WORLD_MAIN && hub->Current() == world &&
                    !hub->isLocked();
         },
-        [] { return GameMenu::Instance()->btnMenuEntertainmentObj.get(); }));
-    road.push_back(kit.tapWhen(
-        "MenuEntertainment: the main page, " + name,
-        [] {
-            const MenuEntertainment* m = menu();
-            return m && RoadKit::shown(&m->object()) && m->state() == MenuEntertainment::STATE_MAIN &&
-                   GameMenu::Instance()->Current() == m;
-        },
-        [page = std::move(page)] { return page(*menu()); }));
+        [] { return GameMenu::Instance()->btnMenuEntertainmentObj.get(); });
+}
+
+bool EntertainmentSteps::onMainPage() {
+    const MenuEntertainment* m = menu();
+    return m && RoadKit::shown(&m->object()) && m->state() == MenuEntertainment::STATE_MAIN &&
+           GameMenu::Instance()->Current() == m;
+}
+
+std::vector<RoadStep>
+EntertainmentSteps::toPage(RoadKit& kit, std::string name,
+                           std::function<const eng::Object*(const MenuEntertainment&)> page) {
+    std::vector<RoadStep> road{openMenu(kit)};
+    road.push_back(kit.tapWhen("MenuEntertainment: the main page, " + name, onMainPage,
+                               [page = std::move(page)] { return page(*menu()); }));
     return road;
 }
 

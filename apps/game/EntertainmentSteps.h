@@ -14,6 +14,10 @@ class EntertainmentSteps {
 public:
     // The hub's entertainment menu, or nothing before the hub is up.
     static MenuEntertainment* menu();
+    // The entertainment button on the bar of the world at rest.
+    static RoadStep openMenu(RoadKit& kit);
+    // The menu on its main page, operable.
+    static bool onMainPage();
     // From the world to the main page, then the button `page` of that page.
     static std::vector<RoadStep> toPage(RoadKit& kit, std::string name,
                                         std::function<const eng::Object*(const MenuEntertainment&)> page);

@@ -233,10 +233,11 @@ private:
                              [this] { return kit_.sceneSettled(CONST::SCENE_MENU) && results(); }));
     }
 
-    // The countdown's number once it has grown to its full size.
+    // The countdown's number once it has grown to nearly its full size (its bounce settles within the
+    // picture's wait).
     const eng::Object* countdownNumber() const {
         for (const eng::Ref<eng::Object>& o : quiz()->countdownNumberObjs)
-            if (RoadKit::shown(o.get()) && o->transform().localScale().x >= 0.999f) return o.get();
+            if (RoadKit::shown(o.get()) && o->transform().localScale().x >= 0.9f) return o.get();
         return nullptr;
     }
 

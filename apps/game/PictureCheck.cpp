@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/desktop/FillShape.h"
 #include "engine/desktop/SceneDrawer.h"
 #include "engine/desktop/SpritePalette.h"
 #include "engine/desktop/UiDrawer.h"
@@ -64,17 +63,9 @@ const char* kindName(PictureCheck::Kind kind) {
 } // namespace
 
 eng::Rect PictureCheck::screenRect(const ui::Widget& widget, const eng::Camera& camera) {
-    eng::FillShape::Quad quad;
-    const auto corners = widget.worldCorners();
-    for (size_t i = 0; i < quad.size(); ++i) quad[i] = eng::Vec2(camera.worldToScreenPoint(corners[i]));
-    std::vector<eng::Vec2> points(quad.begin(), quad.end());
-    // A filled sprite covers only its fill.
-    const auto* sprite = dynamic_cast<const ui::Sprite*>(&widget);
-    if (sprite && sprite->type() == ui::Sprite::Type::Filled)
-        points = eng::FillShape::of(quad, sprite->fillDirection(), sprite->fillAmount(), sprite->invert());
-    if (points.empty()) return {quad[0].x, quad[0].y, 0, 0};
     eng::Vec2 lo(1e9f), hi(-1e9f);
-    for (const eng::Vec2 s : points) {
+    for (const eng::Vec3 corner : widget.worldCorners()) {
+        const eng::Vec2 s(camera.worldToScreenPoint(corner));
         lo = glm::min(lo, s);
         hi = glm::max(hi, s);
     }

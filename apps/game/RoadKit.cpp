@@ -85,8 +85,8 @@ RoadKit::Widgets RoadKit::quizScreen() const {
     const QuestionItem* row = focusRow();
     if (!play || !row) return {nullptr};
     Widgets out{play->timeLabel.get(), play->scoreLabel.get()};
-    // The fever gauge where it holds anything.
-    if (play->feverValueSprite->fillAmount() > 0) out.push_back(play->feverValueSprite.get());
+    // The fever gauge once its fill reaches past its middle, where the picture's check looks.
+    if (play->feverValueSprite->fillAmount() > kGaugeCheckedFrom) out.push_back(play->feverValueSprite.get());
     for (const ui::Label* label : row->labels()) out.push_back(label);
     return out;
 }

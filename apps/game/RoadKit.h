@@ -89,7 +89,9 @@ public:
                                    std::function<Widgets()> widgets);
     // The header's name, diamonds, coins, level and hearts.
     static Widgets header();
-    // The quiz's clock, score and fever gauge, and the five labels of the row under its marker.
+    // The quiz's clock, score and fever gauge (once filled past kGaugeCheckedFrom), and the five labels
+    // of the row under its marker.
+    static constexpr float kGaugeCheckedFrom = 0.55f;
     Widgets quizScreen() const;
     // The row under the quiz's marker while it can be read; none between rows.
     const QuestionItem* focusRow() const;

@@ -8,7 +8,8 @@ namespace quiz {
 
 std::vector<RoadStep> TourMenus::steps() {
     road_.clear();
-    for (const char* road : {"heroine", "mail", "wheel", "shop", "missions", "rankings"}) {
+    for (const char* road : {"heroine", "entertainment", "mail", "sign-in", "gift", "wheel", "pool", "shop",
+                             "missions", "rankings"}) {
         stretch(road);
         backToWorld(road);
     }

@@ -338,7 +338,8 @@ private:
 
     bool feverPulsing() const {
         const GamePlay* play = quiz();
-        return play && play->feverOn() && kit_.focusRow() && play->feverValueSprite->fillAmount() > 0;
+        return play && play->feverOn() && kit_.focusRow() &&
+               play->feverValueSprite->fillAmount() > RoadKit::kGaugeCheckedFrom;
     }
 
     // A challenge answered right until fever is on (its picture, the gauge pulsing), then to its end.
