@@ -47,7 +47,7 @@ std::vector<RoadStep> heroineRoad(RoadKit& kit) {
         if (RoadKit::guideWaitsForPress(GuidesInfo::SylaPlay) && guides->screenTouch)
             kit.pointer.tap(guides->screenTouch->object());
     };
-    road.push_back(RoadKit::withPicture(std::move(panel), "heroine", "The heroine's panel", [&kit] {
+    road.push_back(RoadKit::withHubPicture(std::move(panel), "heroine", "The heroine's panel", [&kit] {
         const MenuWorld& w = *world(kit);
         return RoadKit::Widgets{w.sylaTitleLabel.get(),        w.sylaLevelLabel.get(),
                                 w.sylaExpLabel.get(),          w.sylaMaxLevelLabel.get(),

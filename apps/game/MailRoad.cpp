@@ -58,7 +58,7 @@ std::vector<RoadStep> mailRoad(RoadKit& kit) {
         return "the menu in state " + std::to_string(entertainment()->state()) + " with " +
                std::to_string(wholeRows().size() / 3) + " whole rows";
     };
-    road.push_back(RoadKit::withPicture(std::move(page), "mail", "The mail page", wholeRows));
+    road.push_back(RoadKit::withHubPicture(std::move(page), "mail", "The mail page", wholeRows));
     return road;
 }
 

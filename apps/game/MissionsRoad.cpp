@@ -1,5 +1,5 @@
-// The road "missions": from a fresh install to the mission menu opened from the hub's bar, ending on
-// the achievements page at rest with its rows.
+// The roads "missions" and "missions-daily": from a fresh install to the mission menu opened from the
+// hub's bar, ending on the achievements page, or the daily missions' page, at rest with its rows.
 #include "apps/game/Roads.h"
 #include "engine/desktop/UiDrawer.h"
 #include "engine/render/Camera.h"
@@ -16,10 +16,10 @@ namespace {
 
 MenuMission* missions(const RoadKit& kit) { return kit.engine.findFirst<MenuMission>(); }
 
-std::vector<StructProgressItem*> shownRows(const MenuMission& menu) {
+std::vector<StructProgressItem*> shownRows(const eng::Ref<WidgetScrollView>& list) {
     std::vector<StructProgressItem*> rows;
-    if (!menu.achieveScrollView) return rows;
-    for (WidgetScrollView::ScrollItem* item : menu.achieveScrollView->getVisualItems())
+    if (!list) return rows;
+    for (WidgetScrollView::ScrollItem* item : list->getVisualItems())
         if (auto* row = dynamic_cast<StructProgressItem*>(item); row && RoadKit::shown(&row->object()))
             rows.push_back(row);
     return rows;
@@ -47,7 +47,12 @@ bool whole(const StructProgressItem& row) {
     return true;
 }
 
-std::vector<RoadStep> missionsRoad(RoadKit& kit) {
+// From the world to the mission menu's main page, then its button to a page, and that page with its
+// rows at rest, pictured with the title and every whole row's labels.
+std::vector<RoadStep> missionPage(RoadKit& kit, const std::string& page,
+                                  eng::Ref<eng::Object> MenuMission::*button, int state,
+                                  eng::Ref<WidgetScrollView> MenuMission::*list, std::string id,
+                                  std::string caption) {
     std::vector<RoadStep> road;
     road.push_back(kit.tapWhen(
         "GameMenu: the mission button on the world",
@@ -59,30 +64,40 @@ std::vector<RoadStep> missionsRoad(RoadKit& kit) {
         },
         [] { return GameMenu::Instance()->btnMenuMissionObj.get(); }));
     road.push_back(kit.tapWhen(
-        "MenuMission: the main page, achievements chosen",
+        "MenuMission: the main page, " + page + " chosen",
         [&kit] { return missions(kit) && missions(kit)->state() == MenuMission::STATE_MAIN; },
-        [&kit]() -> const eng::Object* { return missions(kit)->achieveItemObj.get(); }));
-    RoadStep page = RoadKit::waitFor(
-        "MenuMission: the achievements page with its rows at rest",
-        [&kit, rest = RoadKit::atRest([&kit] {
-                   std::vector<const eng::Object*> rows;
-                   for (const StructProgressItem* row : shownRows(*missions(kit)))
-                       rows.push_back(&row->object());
-                   return rows;
-               })] { return missions(kit)->state() == MenuMission::STATE_ACHIEVE && rest(); });
-    road.push_back(
-        RoadKit::withPicture(std::move(page), "missions-achievements", "The achievements page", [&kit] {
-            const MenuMission& menu = *missions(kit);
-            RoadKit::Widgets out{menu.titleLabel.get()};
-            for (const StructProgressItem* row : shownRows(menu))
-                if (whole(*row))
-                    for (const ui::Label* label : rowLabels(*row)) out.push_back(label);
-            return out;
-        }));
+        [&kit, button]() -> const eng::Object* { return (missions(kit)->*button).get(); }));
+    RoadStep shown = RoadKit::waitFor(
+        "MenuMission: the " + page + " page with its rows at rest",
+        [&kit, state, rest = RoadKit::atRest([&kit, list] {
+                          std::vector<const eng::Object*> rows;
+                          for (const StructProgressItem* row : shownRows(missions(kit)->*list))
+                              rows.push_back(&row->object());
+                          return rows;
+                      })] { return missions(kit)->state() == state && rest(); });
+    road.push_back(RoadKit::withHubPicture(std::move(shown), std::move(id), std::move(caption), [&kit, list] {
+        const MenuMission& menu = *missions(kit);
+        RoadKit::Widgets out{menu.titleLabel.get()};
+        for (const StructProgressItem* row : shownRows(menu.*list))
+            if (whole(*row))
+                for (const ui::Label* label : rowLabels(*row)) out.push_back(label);
+        return out;
+    }));
     return road;
 }
 
+std::vector<RoadStep> missionsRoad(RoadKit& kit) {
+    return missionPage(kit, "achievements", &MenuMission::achieveItemObj, MenuMission::STATE_ACHIEVE,
+                       &MenuMission::achieveScrollView, "missions-achievements", "The achievements page");
+}
+
+std::vector<RoadStep> dailyMissions(RoadKit& kit) {
+    return missionPage(kit, "daily missions", &MenuMission::dailyItemObj, MenuMission::STATE_MISSION,
+                       &MenuMission::dailyScrollView, "missions-daily", "The daily missions page");
+}
+
 const Roads::HubEntry missionsEntry("missions", missionsRoad);
+const Roads::HubEntry dailyMissionsEntry("missions-daily", dailyMissions);
 
 } // namespace
 

@@ -63,7 +63,7 @@ RoadKit::Widgets OpenPopup::widgets() const {
 std::function<bool()> OpenPopup::showing(std::function<std::string()> text, size_t buttons) {
     return [text = std::move(text), buttons] {
         const OpenPopup open = find();
-        return open.settled() && open.buttons().size() == buttons && open.text() == text();
+        return open.settled() && open.buttons().size() == buttons && (!text || open.text() == text());
     };
 }
 
@@ -73,7 +73,7 @@ RoadStep OpenPopup::answer(RoadKit& kit, std::string name, std::function<std::st
         kit.tapWhen(std::move(name), showing(text, buttons), [answer] { return find().button(answer); });
     step.detail = [text] {
         const OpenPopup open = find();
-        return "waiting for the popup \"" + text() + "\"; " +
+        return "waiting for the popup \"" + (text ? text() : std::string("of any text")) + "\"; " +
                (open ? "open: \"" + open.text() + "\"" : std::string("none open"));
     };
     return step;

@@ -36,7 +36,7 @@ struct OpenPopup {
     // Its picture's widgets: the title when titled, the text, each shown button and its caption.
     RoadKit::Widgets widgets() const;
 
-    // The popup opened in full with this text and this many buttons.
+    // The popup opened in full with this text (any text when none is given) and this many buttons.
     static std::function<bool()> showing(std::function<std::string()> text, size_t buttons);
     // Taps the button `answer` of the popup once it shows so.
     static RoadStep answer(RoadKit& kit, std::string name, std::function<std::string()> text, size_t buttons,

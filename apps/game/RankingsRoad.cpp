@@ -26,13 +26,26 @@ public:
         add(kit_.tapWhen(
             "GameMenu: the rankings button on the world", [this] { return kit_.worldOperable(); },
             [] { return GameMenu::Instance()->btnMenuCommunityObj.get(); }));
-        add(kit_.tapWhen(
-            "MenuCommunity: the categories, the level ranking",
-            [this] { return menu() && menu()->state() == MenuCommunity::STATE_RANK; },
+        RoadStep categories = kit_.tapWhen(
+            "MenuCommunity: the categories at rest, the level ranking",
+            [this, rest = RoadKit::atRest([this] {
+                       std::vector<const eng::Object*> out;
+                       for (const StructRankingItem* row : categoryRows()) out.push_back(&row->object());
+                       return out;
+                   })] { return menu() && menu()->state() == MenuCommunity::STATE_RANK && rest(); },
             [this]() -> const eng::Object* {
                 const StructRankingItem* row = levelRow();
                 return row ? row->btnObj.get() : nullptr;
-            }));
+            });
+        add(RoadKit::withHubPicture(std::move(categories), "rankings", "The rankings' categories", [this] {
+            Widgets out;
+            for (const StructRankingItem* row : categoryRows())
+                if (RoadKit::wholeInClip(*const_cast<StructRankingItem*>(row), *menu()->rankingScrollView))
+                    for (const ui::Label* label : {row->titleLabel.get(), row->dateLabel.get()})
+                        if (label && RoadKit::shown(&label->object()) && !label->text().empty())
+                            out.push_back(label);
+            return out;
+        }));
         RoadStep detail = RoadKit::waitFor("MenuCommunity: the level ranking with every face", [this] {
             if (menu()->state() != MenuCommunity::STATE_RANK_DETAIL ||
                 menu()->titleKey() != CONST::TEXT_RANK_LEVEL)
@@ -43,8 +56,8 @@ public:
                        return RoadKit::shown(row->headLoadingObj.get());
                    });
         });
-        add(RoadKit::withPicture(std::move(detail), "ranking-detail", "The level ranking with every face",
-                                 [this] { return pageWidgets(); }));
+        add(RoadKit::withHubPicture(std::move(detail), "ranking-detail", "The level ranking with every face",
+                                    [this] { return pageWidgets(); }));
         return std::move(road_);
     }
 
@@ -52,10 +65,16 @@ private:
     MenuCommunity* menu() const { return kit_.engine.findFirst<MenuCommunity>(); }
     void add(RoadStep step) { road_.push_back(std::move(step)); }
 
-    const StructRankingItem* levelRow() const {
+    std::vector<const StructRankingItem*> categoryRows() const {
+        std::vector<const StructRankingItem*> out;
         for (const StructRankingItem* row : kit_.engine.findAll<StructRankingItem>())
-            if (RoadKit::shown(&row->object()) &&
-                std::strcmp(MenuCommunity::RANKING[static_cast<size_t>(row->index())],
+            if (RoadKit::shown(&row->object())) out.push_back(row);
+        return out;
+    }
+
+    const StructRankingItem* levelRow() const {
+        for (const StructRankingItem* row : categoryRows())
+            if (std::strcmp(MenuCommunity::RANKING[static_cast<size_t>(row->index())],
                             CONST::TEXT_RANK_LEVEL) == 0)
                 return row;
         return nullptr;

@@ -1,8 +1,11 @@
 // The shop as a player on a new account meets it: from the splash to the hub, the shop from the bar, and
-// its diamond page with the discount banner over the products. The diamond page's picture names the
-// banner's characters first, left to right, then the VIP row's price, then the other rows' labels.
+// its diamond page with the discount banner over the products ("shop"); its coin and heart pages, each
+// with its first pack exchanged for diamonds ("shop-coins", "shop-hearts"). The diamond page's picture names
+// the banner's characters first, left to right, then the VIP row's price, then the other rows' labels.
+#include "apps/game/OpenPopup.h"
 #include "apps/game/Roads.h"
 #include "core/GameSystem.h"
+#include "core/MenuPopup.h"
 #include "engine/ui/Label.h"
 #include "menus/GameMenu.h"
 #include "menus/MenuShop.h"
@@ -21,26 +24,57 @@ public:
     explicit ShopRoad(RoadKit& kit) : kit_(kit) {}
 
     std::vector<RoadStep> road() {
-        add(kit_.tapWhen(
-            "GameMenu: the shop button on the world", [this] { return kit_.worldOperable(); },
-            [] { return GameMenu::Instance()->btnMenuShopObj.get(); }));
-        add(kit_.tapWhen(
-            "MenuShop: the main page, the diamond button",
-            [this] { return shop() && shop()->state() == MenuShop::STATE_MAIN; },
-            [this]() -> const eng::Object* { return shop()->btnDiamondObj.get(); }));
+        toPage("the diamond button", &MenuShop::btnDiamondObj);
         RoadStep diamonds = RoadKit::waitFor("MenuShop: the diamond page with its banner", [this] {
             return shop()->state() == MenuShop::STATE_DIAMOND && RoadKit::shown(shop()->discountObj.get()) &&
                    !rows().empty();
         });
-        add(RoadKit::withPicture(std::move(diamonds), "shop-diamonds",
-                                 "The shop's diamond page with the discount banner",
-                                 [this] { return pageWidgets(); }));
+        add(RoadKit::withHubPicture(std::move(diamonds), "shop-diamonds",
+                                    "The shop's diamond page with the discount banner",
+                                    [this] { return pageWidgets(); }));
         return std::move(road_);
     }
+
+    // A pack page, its rows pictured, and its first pack exchanged for diamonds.
+    std::vector<RoadStep> coins() { return packs("coin", MenuShop::STATE_COIN, &MenuShop::btnCoinObj); }
+    std::vector<RoadStep> hearts() { return packs("heart", MenuShop::STATE_HEART, &MenuShop::btnHeartObj); }
 
 private:
     MenuShop* shop() const { return kit_.engine.findFirst<MenuShop>(); }
     void add(RoadStep step) { road_.push_back(std::move(step)); }
+
+    // From the world to the shop's main page, then its button to a page.
+    void toPage(const std::string& name, eng::Ref<eng::Object> MenuShop::*button) {
+        add(kit_.tapWhen(
+            "GameMenu: the shop button on the world", [this] { return kit_.worldOperable(); },
+            [] { return GameMenu::Instance()->btnMenuShopObj.get(); }));
+        add(kit_.tapWhen(
+            "MenuShop: the main page, " + name,
+            [this] { return shop() && shop()->state() == MenuShop::STATE_MAIN; },
+            [this, button]() -> const eng::Object* { return (shop()->*button).get(); }));
+    }
+
+    std::vector<RoadStep> packs(const std::string& kind, int state, eng::Ref<eng::Object> MenuShop::*button) {
+        toPage("the " + kind + " button", button);
+        RoadStep page = RoadKit::waitFor("MenuShop: the " + kind + " page with its packs", [this, state] {
+            return shop()->state() == state && !rows().empty();
+        });
+        add(RoadKit::withHubPicture(std::move(page), "shop-" + kind + "s", "The shop's " + kind + " packs",
+                                    [this] { return pageWidgets(); }));
+        add(kit_.tapWhen(
+            "MenuShop: the first " + kind + " pack", [] { return true; },
+            [this]() -> const eng::Object* { return rows().front()->btnObj.get(); }));
+        add(OpenPopup::answer(kit_, "MenuPopup: the exchange's price, Yes", nullptr, 2, 0));
+        add(OpenPopup::answer(
+            kit_, "MenuPopup: the exchange done, OK",
+            [] { return GameSystem::Sys()->getText("TEXT_PURCHASE_SUCCESS"); }, 1, 0));
+        add(RoadKit::waitFor("MenuShop: the " + kind + " pack exchanged, the page again", [this, state] {
+            const MenuPopup* popup = MenuPopup::Current();
+            return shop()->state() == state && !OpenPopup::find() && !(popup && popup->isLoading());
+        }));
+        add(kit_.checkpoint(RoadKit::kHeader));
+        return std::move(road_);
+    }
 
     // The rows whole inside the list's clip, top first (the VIP row first when there is one).
     std::vector<const StructShopItem*> rows() const {
@@ -83,8 +117,12 @@ private:
 };
 
 std::vector<RoadStep> shopRoad(RoadKit& kit) { return kit.build(&ShopRoad::road); }
+std::vector<RoadStep> coinPacks(RoadKit& kit) { return kit.build(&ShopRoad::coins); }
+std::vector<RoadStep> heartPacks(RoadKit& kit) { return kit.build(&ShopRoad::hearts); }
 
 const Roads::HubEntry shopEntry("shop", shopRoad);
+const Roads::HubEntry coinPacksEntry("shop-coins", coinPacks);
+const Roads::HubEntry heartPacksEntry("shop-hearts", heartPacks);
 
 } // namespace
 

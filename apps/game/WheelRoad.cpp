@@ -89,8 +89,8 @@ std::vector<RoadStep> wheelRoad(RoadKit& kit) {
         return held > kPanelFrames;
     });
     result.detail = [] { return "the menu in state " + std::to_string(menu().state()); };
-    road.push_back(RoadKit::withPicture(std::move(result), "wheel", "The lucky wheel's result after a spin",
-                                        resultWidgets));
+    road.push_back(RoadKit::withHubPicture(std::move(result), "wheel",
+                                           "The lucky wheel's result after a spin", resultWidgets));
     return road;
 }
 
