@@ -95,7 +95,10 @@ std::string RoadRun::verify(const std::string& checkpoint) {
     } else {
         return "no check named " + checkpoint;
     }
-    if (problems.empty()) checked_.push_back(checkpoint);
+    if (problems.empty()) {
+        checked_.push_back(checkpoint);
+        checkedAfter_.push_back(shots_.empty() ? "" : shots_.back().screen);
+    }
     return problems;
 }
 

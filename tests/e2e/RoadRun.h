@@ -56,8 +56,9 @@ public:
     const std::vector<Game>& games() const { return games_; }
     // The texts of the game's popups seen open, in order.
     const std::vector<std::string>& popups() const { return popups_; }
-    // The checkpoints that held, in order.
+    // The checkpoints that held, in order, and beside each the id of the last picture taken before it.
     const std::vector<std::string>& checked() const { return checked_; }
+    const std::vector<std::string>& checkedAfter() const { return checkedAfter_; }
     // Every request of the protocol the game sent, in order, with the language it showed then.
     const std::vector<RecordingTransport::Sent>& sent() const { return transport_->sent(); }
     // How often the hub ("GameMenu") was loaded.
@@ -92,6 +93,7 @@ private:
     bool quitRequested_ = false;
     std::vector<std::string> popups_;
     std::vector<std::string> checked_;
+    std::vector<std::string> checkedAfter_;
 };
 
 } // namespace quiz::test

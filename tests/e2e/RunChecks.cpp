@@ -148,7 +148,7 @@ bool RunChecks::walkAndCheck(double wallLimitSeconds) {
     if (!walked) return false;
     if (expected_.wholeMain) expectTheSecondGameAndTimeAttack(log, actionsOf(log));
     if (expected_.everyAction) expectEveryAction(actionsOf(log));
-    EXPECT_EQ(run_.checked(), expected_.checkpoints) << "the checkpoints that held";
+    expectTheCheckpoints();
     expectTheErrorPopups();
     if (expected_.quits) {
         EXPECT_TRUE(run_.quitRequested()) << "the game did not ask to quit at the end";
@@ -336,6 +336,13 @@ std::string RunChecks::errorKeyOf(const std::string& popupText) {
         }
     }
     return "";
+}
+
+void RunChecks::expectTheCheckpoints() const {
+    std::string held;
+    for (size_t i = 0; i < run_.checked().size(); ++i)
+        held += "\n  " + run_.checked()[i] + " (after the picture " + run_.checkedAfter()[i] + ")";
+    EXPECT_EQ(run_.checked(), expected_.checkpoints) << "the checkpoints that held:" << held;
 }
 
 // The popups a request's failure opens are the ones the road arms, in order, and there is no other.

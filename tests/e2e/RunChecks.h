@@ -71,6 +71,7 @@ private:
     void expectTheGameEnds(const eng::Json& log, const std::vector<std::string>& actions) const;
     void expectTheSecondGameAndTimeAttack(const eng::Json& log, const std::vector<std::string>& actions) const;
     void expectTheHubQueries(const std::vector<std::string>& actions) const;
+    void expectTheCheckpoints() const;
     void expectTheErrorPopups() const;
 
     // The text key of an error popup (a failure or a refusal of the game), from its text; "" for another.

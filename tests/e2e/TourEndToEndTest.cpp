@@ -8,6 +8,7 @@
 #include "tests/e2e/RunChecks.h"
 
 #include <cstdio>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace quiz::test {
@@ -16,15 +17,23 @@ namespace {
 // Wall-clock limit of one run of the tour, the sanitizer build's included; printed beside its time.
 constexpr double kTourWallLimit = 60;
 
+// Where the tour holds the header against the server's account: after each charge and reward.
+constexpr const char* kHeaderChecks[] = {
+    "the rich profile loaded and the hub opened again", "the challenge's results", "the survival's results",
+    "the heroine's first potion",  "the heroine's gauge collected",  "the heroine's reward",
+    "a mail's prize",              "today signed and a day re-signed", "the gift box opened",
+    "the wheel's spin",            "the magic pool's deal",          "a diamond product bought",
+    "a coin pack exchanged",       "a heart pack exchanged",         "the settings' leave and the hub again",
+};
+
 // What each run of the tour must show besides its pictures.
 RunChecks::Expected tourExpected() {
     RunChecks::Expected expected;
-    // The main road's own checks, then the header against the account after the rich profile, after each
-    // ranked game's rewards and after the settings' leave at the end.
+    // The main road's own checks, then the header's.
     expected.checkpoints = {RoadKit::kAfterStart,  RoadKit::kAfterReward, RoadKit::kAfterStart,
                             RoadKit::kAfterReward, RoadKit::kChildList,   RoadKit::kAfterStart,
                             RoadKit::kAfterReward, RoadKit::kTimeAttackRanking};
-    for (int i = 0; i < 4; ++i) expected.checkpoints.push_back(RoadKit::kHeader);
+    expected.checkpoints.insert(expected.checkpoints.end(), std::size(kHeaderChecks), RoadKit::kHeader);
     // The armed failures: the held query shows only the mask; the hold past the client's time-out, and
     // the challenge start refused for want of coins.
     expected.errorPopups = {"TEXT_TIME_OUT", "TEXT_NO_COIN"};
