@@ -6,7 +6,6 @@
 #include "core/CONST.h"
 #include "core/GameSystem.h"
 #include "core/Networking.h"
-#include "engine/net/CurlTransport.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Label.h"
 #include "gameplay/results/ResultTimeAttack.h"

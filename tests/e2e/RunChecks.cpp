@@ -76,30 +76,49 @@ double numberIn(const eng::Json& object, const char* key) {
 // The end action of each mode a game can be played in.
 const char* endActionOf(int mode) {
     switch (mode) {
-    case CONST::MODE_STAGE: return Networking::ACTION_END_STAGE;
-    case CONST::MODE_CHALLENGE: return Networking::ACTION_END_CHALLENGE;
-    case CONST::MODE_TIME: return Networking::ACTION_END_TIME_ATK;
-    case CONST::MODE_SURVIVAL: return Networking::ACTION_END_SURVIVAL;
-    default: return "";
+    case CONST::MODE_STAGE:
+        return Networking::ACTION_END_STAGE;
+    case CONST::MODE_CHALLENGE:
+        return Networking::ACTION_END_CHALLENGE;
+    case CONST::MODE_TIME:
+        return Networking::ACTION_END_TIME_ATK;
+    case CONST::MODE_SURVIVAL:
+        return Networking::ACTION_END_SURVIVAL;
+    default:
+        return "";
     }
 }
 
 // The messages of the game's error popups, each led by its key's text (up to any "[value]"): a request's
 // failure, and the game's own refusals for want of coins, hearts or diamonds.
 constexpr const char* kErrorTexts[] = {
-    "TEXT_IRREGULAR",         "TEXT_HTTP_ERROR",           "TEXT_TIME_OUT",           "TEXT_NETWORK",
-    "TEXT_ACCOUNT",           "TEXT_OLD_VERSION",          "TEXT_STAGE_ERROR",        "TEXT_NO_HEART",
-    "TEXT_NO_COIN",           "TEXT_STAGE_ID_ERROR",       "TEXT_PRESENT_LEVEL_LESS", "TEXT_PRESENT_COOLDOWN",
-    "TEXT_SIGN_ERROR",        "TEXT_PURCHASE_FAILED",      "TEXT_NO_COIN_OR_HEART",   "TEXT_INFO_COIN_NOT_ENOUGH",
-    "TEXT_EXCHANGE_NOT_ENOUGH", "TEXT_SYLA_POTION_COIN",   "TEXT_SYLA_POTION_DIAMOND",
+    "TEXT_IRREGULAR",
+    "TEXT_HTTP_ERROR",
+    "TEXT_TIME_OUT",
+    "TEXT_NETWORK",
+    "TEXT_ACCOUNT",
+    "TEXT_OLD_VERSION",
+    "TEXT_STAGE_ERROR",
+    "TEXT_NO_HEART",
+    "TEXT_NO_COIN",
+    "TEXT_STAGE_ID_ERROR",
+    "TEXT_PRESENT_LEVEL_LESS",
+    "TEXT_PRESENT_COOLDOWN",
+    "TEXT_SIGN_ERROR",
+    "TEXT_PURCHASE_FAILED",
+    "TEXT_NO_COIN_OR_HEART",
+    "TEXT_INFO_COIN_NOT_ENOUGH",
+    "TEXT_EXCHANGE_NOT_ENOUGH",
+    "TEXT_SYLA_POTION_COIN",
+    "TEXT_SYLA_POTION_DIAMOND",
 };
 
 } // namespace
 
 const std::vector<std::string>& RunChecks::loginActions() {
     static const std::vector<std::string> actions{Tamberlyn2::ACTION_REGISTER, Tamberlyn2::ACTION_LOGIN,
-                                                  Tamberlyn2::ACTION_GET_INFO, Tamberlyn2::ACTION_SET_USER_NAME,
-                                                  Tamberlyn2::ACTION_BIND};
+                                                  Tamberlyn2::ACTION_GET_INFO,
+                                                  Tamberlyn2::ACTION_SET_USER_NAME, Tamberlyn2::ACTION_BIND};
     return actions;
 }
 
@@ -132,8 +151,8 @@ RunChecks::RunChecks(RoadRun& run, std::string name, Expected expected)
 bool RunChecks::walkAndCheck(double wallLimitSeconds) {
     SCOPED_TRACE("run " + name_);
     const bool walked = run_.walk();
-    std::printf("run %s: %.1f s of wall time (limit %.0f s), %zu pictures\n", name_.c_str(), run_.wallSeconds(),
-                wallLimitSeconds, run_.shots().size());
+    std::printf("run %s: %.1f s of wall time (limit %.0f s), %zu pictures\n", name_.c_str(),
+                run_.wallSeconds(), wallLimitSeconds, run_.shots().size());
     if (!walked) {
         const std::string file = testing::TempDir() + "road-" + name_ + "-failed.png";
         run_.failurePicture().writePng(file);
@@ -162,8 +181,8 @@ void RunChecks::expectThePictures() const {
     for (size_t i = 0; i < run_.shots().size(); ++i) {
         const RoadRun::Shot& shot = run_.shots()[i];
         if (shot.problems.empty() && !keepAll) continue;
-        const std::string file = testing::TempDir() + "road-" + name_ + "-" + std::to_string(i) + "-" +
-                                 shot.screen + ".png";
+        const std::string file =
+            testing::TempDir() + "road-" + name_ + "-" + std::to_string(i) + "-" + shot.screen + ".png";
         shot.picture.writePng(file);
         if (!shot.problems.empty())
             ADD_FAILURE() << "the picture " << shot.screen << " (" << file
@@ -241,12 +260,14 @@ void RunChecks::expectTheLanguagesSent(const eng::Json& log) const {
 void RunChecks::expectTheGameEnds(const eng::Json& log, const std::vector<std::string>& actions) const {
     const std::vector<eng::Json> starts = payloadsOf(log, Networking::ACTION_NEW_STAGE);
     ASSERT_GE(starts.size(), 1u) << "no stage game started";
-    std::vector<std::string> boosters{"stage", std::string(GameRules::StageBoosterKey(CONST::ITEM_BONUS_TIME)),
+    std::vector<std::string> boosters{"stage",
+                                      std::string(GameRules::StageBoosterKey(CONST::ITEM_BONUS_TIME)),
                                       std::string(GameRules::StageBoosterKey(CONST::ITEM_COMBO_DOUBLE))};
     std::sort(boosters.begin(), boosters.end());
     EXPECT_EQ(keysOf(starts[0]), boosters) << starts[0].dump();
     EXPECT_EQ(textIn(starts[0], "stage"), "1");
-    EXPECT_LT(indexOf(actions, Networking::ACTION_STAGE_RECORD), indexOf(actions, Networking::ACTION_NEW_STAGE));
+    EXPECT_LT(indexOf(actions, Networking::ACTION_STAGE_RECORD),
+              indexOf(actions, Networking::ACTION_NEW_STAGE));
 
     std::map<std::string, std::vector<eng::Json>> ends;
     std::map<std::string, size_t> played;
@@ -278,8 +299,9 @@ void RunChecks::expectTheSecondGameAndTimeAttack(const eng::Json& log,
     ASSERT_GE(starts.size(), 2u) << "no second stage game";
     EXPECT_EQ(keysOf(starts[1]), std::vector<std::string>{"stage"}) << starts[1].dump();
     EXPECT_EQ(textIn(starts[1], "stage"), "2");
-    const ptrdiff_t secondEnd = indexOf(actions, Networking::ACTION_END_STAGE,
-                                        static_cast<size_t>(indexOf(actions, Networking::ACTION_END_STAGE)) + 1);
+    const ptrdiff_t secondEnd =
+        indexOf(actions, Networking::ACTION_END_STAGE,
+                static_cast<size_t>(indexOf(actions, Networking::ACTION_END_STAGE)) + 1);
     ASSERT_GE(secondEnd, 0) << "no second stage end";
     EXPECT_GT(indexOf(actions, Networking::ACTION_STAGE_RECORD, static_cast<size_t>(secondEnd)), secondEnd)
         << "no stage query before the stage list";
@@ -304,7 +326,8 @@ void RunChecks::expectTheHubQueries(const std::vector<std::string>& actions) con
     for (ptrdiff_t at = indexOf(actions, Networking::ACTION_RANKING_DURATION, from); at >= 0;
          at = indexOf(actions, Networking::ACTION_RANKING_DURATION, from)) {
         SCOPED_TRACE("hub load " + std::to_string(++loads));
-        const std::vector<std::string> before(actions.begin() + static_cast<ptrdiff_t>(from), actions.begin() + at);
+        const std::vector<std::string> before(actions.begin() + static_cast<ptrdiff_t>(from),
+                                              actions.begin() + at);
         for (const char* query : {Networking::ACTION_DAILY_MISSION, Networking::ACTION_ACHIEVE_INFO})
             EXPECT_GE(indexOf(before, query), 0) << query << " not asked before the hub's ranking periods";
         from = static_cast<size_t>(at) + 1;
@@ -374,8 +397,8 @@ void RunChecks::expectTheLanguages(const RoadRun& chinese, const RoadRun& englis
             continue;
         }
         EXPECT_EQ(zh.language + en.language, std::string(Tamberlyn2::VALUE_ZH_TW) + Tamberlyn2::VALUE_EN_US)
-            << "the picture " << zh.screen << ": the Chinese run showed " << zh.language << ", the English run "
-            << en.language;
+            << "the picture " << zh.screen << ": the Chinese run showed " << zh.language
+            << ", the English run " << en.language;
         for (const std::string& problem : check.check({zh.picture, zh.labels}, {en.picture, en.labels}))
             ADD_FAILURE() << "the picture " << zh.screen << ": " << problem;
         ++compared;

@@ -69,7 +69,8 @@ private:
     void expectEveryAction(const std::vector<std::string>& actions) const;
     void expectTheLanguagesSent(const eng::Json& log) const;
     void expectTheGameEnds(const eng::Json& log, const std::vector<std::string>& actions) const;
-    void expectTheSecondGameAndTimeAttack(const eng::Json& log, const std::vector<std::string>& actions) const;
+    void expectTheSecondGameAndTimeAttack(const eng::Json& log,
+                                          const std::vector<std::string>& actions) const;
     void expectTheHubQueries(const std::vector<std::string>& actions) const;
     void expectTheCheckpoints() const;
     void expectTheErrorPopups() const;

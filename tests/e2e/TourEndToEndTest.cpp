@@ -8,8 +8,10 @@
 #include "tests/e2e/RunChecks.h"
 
 #include <cstdio>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <string>
 
 namespace quiz::test {
 namespace {
@@ -19,19 +21,29 @@ constexpr double kTourWallLimit = 60;
 
 // Where the tour holds the header against the server's account: after each charge and reward.
 constexpr const char* kHeaderChecks[] = {
-    "the rich profile loaded and the hub opened again", "the challenge's results", "the survival's results",
-    "the heroine's first potion",  "the heroine's gauge collected",  "the heroine's reward",
-    "a mail's prize",              "today signed and a day re-signed", "the gift box opened",
-    "the wheel's spin",            "the magic pool's deal",          "a diamond product bought",
-    "a coin pack exchanged",       "a heart pack exchanged",         "the settings' leave and the hub again",
+    "the rich profile loaded and the hub opened again",
+    "the challenge's results",
+    "the survival's results",
+    "the heroine's first potion",
+    "the heroine's gauge collected",
+    "the heroine's reward",
+    "a mail's prize",
+    "today signed and a day re-signed",
+    "the gift box opened",
+    "the wheel's spin",
+    "the magic pool's deal",
+    "a diamond product bought",
+    "a coin pack exchanged",
+    "a heart pack exchanged",
+    "the settings' leave and the hub again",
 };
 
 // What each run of the tour must show besides its pictures.
 RunChecks::Expected tourExpected() {
     RunChecks::Expected expected;
     // The main road's own checks, then the header's.
-    expected.checkpoints = {RoadKit::kAfterStart,  RoadKit::kAfterReward, RoadKit::kAfterStart,
-                            RoadKit::kAfterReward, RoadKit::kChildList,   RoadKit::kAfterStart,
+    expected.checkpoints = {RoadKit::kAfterStart,  RoadKit::kAfterReward,      RoadKit::kAfterStart,
+                            RoadKit::kAfterReward, RoadKit::kChildList,        RoadKit::kAfterStart,
                             RoadKit::kAfterReward, RoadKit::kTimeAttackRanking};
     expected.checkpoints.insert(expected.checkpoints.end(), std::size(kHeaderChecks), RoadKit::kHeader);
     // The armed failures: the held query shows only the mask; the hold past the client's time-out, and
@@ -43,21 +55,21 @@ RunChecks::Expected tourExpected() {
     return expected;
 }
 
-// The pictures "main" takes after its switch to English, in English in both runs.
-const std::set<std::string> kEnglishInBoth{"settings-language", "mode-time-attack", "quiz-time-attack",
-                                           "quiz-settings", "result-time-attack"};
-
 TEST(TourEndToEnd, TheWholeGameInTraditionalChineseAndInEnglishEachOnAFreshServer) {
     RoadRun chinese("tour", eng::SystemLanguage::ChineseTraditional);
     const bool chineseWalked = RunChecks(chinese, "tour-zh", tourExpected()).walkAndCheck(kTourWallLimit);
     if (RunChecks::kSanitized) {
         // The Chinese run takes the rarer paths (text wrapped character by character, the CJK font).
-        std::printf("the English run of the tour and the languages check are skipped in the sanitizer build\n");
+        std::printf(
+            "the English run of the tour and the languages check are skipped in the sanitizer build\n");
         return;
     }
     RoadRun english("tour", eng::SystemLanguage::English);
     const bool englishWalked = RunChecks(english, "tour-en", tourExpected()).walkAndCheck(kTourWallLimit);
-    if (chineseWalked && englishWalked) RunChecks::expectTheLanguages(chinese, english, kEnglishInBoth);
+    // The pictures "main" takes after its switch to English are in English in both runs.
+    const std::set<std::string> englishInBoth{"settings-language", "mode-time-attack", "quiz-settings",
+                                              "quiz-time-attack", "result-time-attack"};
+    if (chineseWalked && englishWalked) RunChecks::expectTheLanguages(chinese, english, englishInBoth);
 }
 
 } // namespace
