@@ -118,12 +118,15 @@ std::vector<RoadStep> RoadKit::toHub() {
 std::vector<RoadStep> RoadKit::toTitle() {
     std::vector<RoadStep> steps;
     auto initial = [this] { return engine.findFirst<GameInitial>(); };
-    steps.push_back(tapWhen(
-        "GameInitial: the splash fully shown",
-        [initial] { return initial() && initial()->state == GameInitial::STATE_LOGO; },
-        [initial]() -> const eng::Object* {
-            return initial() && initial()->splashTouch ? &initial()->splashTouch->object() : nullptr;
-        }));
+    // The splash is a picture alone: no label or sprite to look for in it.
+    steps.push_back(withPicture(
+        tapWhen(
+            "GameInitial: the splash fully shown",
+            [initial] { return initial() && initial()->state == GameInitial::STATE_LOGO; },
+            [initial]() -> const eng::Object* {
+                return initial() && initial()->splashTouch ? &initial()->splashTouch->object() : nullptr;
+            }),
+        "splash", "The splash", [] { return Widgets{}; }));
     auto home = [this] { return engine.findFirst<GameHome>(); };
     RoadStep fading = waitFor("GameHome: the title's groups fading in", [this, home] {
         return sceneSettled(CONST::SCENE_HOME) && home() && home()->state() == GameHome::STATE_FADE_IN;

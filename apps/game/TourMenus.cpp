@@ -38,7 +38,7 @@ std::vector<RoadStep> TourMenus::steps() {
         {"mail", &TourMenus::mailPrize},
         {"sign-in", nullptr},
         {"gift", nullptr},
-        {"wheel", nullptr},
+        {"wheel", &TourMenus::headerChecked},
         {"pool", nullptr},
         {"shop", &TourMenus::diamondBought},
         {"shop-coins", nullptr},
@@ -75,6 +75,8 @@ void TourMenus::backToWorld(const std::string& from) {
     };
     add(std::move(home));
 }
+
+void TourMenus::headerChecked() { add(kit_.checkpoint(RoadKit::kHeader)); }
 
 void TourMenus::heroine() {
     RoadKit& kit = kit_;

@@ -29,6 +29,8 @@ private:
     void stretch(const std::string& road);
     // Home on the bar, and the world at rest.
     void backToWorld(const std::string& from);
+    // The header against the server's account, after a page's own charge and reward (the wheel's spin).
+    void headerChecked();
     // On the heroine's panel: the first potion, the gauge's collection, the reward.
     void heroine();
     // The prize of the first mail that holds one claimed.

@@ -91,8 +91,6 @@ std::vector<RoadStep> wheelRoad(RoadKit& kit) {
     result.detail = [] { return "the menu in state " + std::to_string(menu().state()); };
     road.push_back(RoadKit::withHubPicture(std::move(result), "wheel",
                                            "The lucky wheel's result after a spin", resultWidgets));
-    // The spin's cost and its prize in the header, as the server counts them.
-    road.push_back(kit.checkpoint(RoadKit::kHeader));
     return road;
 }
 

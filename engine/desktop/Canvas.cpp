@@ -91,13 +91,52 @@ void Canvas::fillRoundedQuad(const Quad& q, float radius, Color color) {
     // Bilinear over all four corners: a quad seen in perspective is a trapezoid, not a parallelogram.
     for (const Vec2 p : local) {
         const float s = p.x / w, t = p.y / h;
-        design.push_back(q[0] * ((1 - s) * (1 - t)) + q[1] * ((1 - s) * t) + q[2] * (s * t) + q[3] * (s * (1 - t)));
+        design.push_back(q[0] * ((1 - s) * (1 - t)) + q[1] * ((1 - s) * t) + q[2] * (s * t) +
+                         q[3] * (s * (1 - t)));
     }
     fillPolygon(design, color);
 }
 
 void Canvas::drawTexture(SDL_Texture* texture, const Quad& corners, const Quad& uv, Color tint) {
+    if (texture && copyUpright(texture, corners, uv, tint)) return;
     drawTexturedPolygon(texture, corners, uv, tint);
+}
+
+// An upright quad (a picture neither turned nor tilted) is copied as a rectangle: SDL's software
+// renderer reads past the texture's memory when it stretches a textured triangle over a large area.
+bool Canvas::copyUpright(SDL_Texture* texture, const Quad& corners, const Quad& uv, Color tint) {
+    constexpr float kSame = 0.01f;
+    Quad w;
+    for (size_t i = 0; i < w.size(); ++i) w[i] = letterbox_.toWindow(corners[i]);
+    auto same = [](float a, float b) { return std::fabs(a - b) <= kSame; };
+    // Bottom-left, top-left, top-right, bottom-right: the left and right edges upright, top above bottom.
+    if (!same(w[0].x, w[1].x) || !same(w[2].x, w[3].x) || !same(w[1].y, w[2].y) || !same(w[0].y, w[3].y) ||
+        !(w[1].y < w[0].y) || !(w[1].x < w[2].x))
+        return false;
+    if (!same(uv[0].x, uv[1].x) || !same(uv[2].x, uv[3].x) || !same(uv[0].y, uv[3].y) ||
+        !same(uv[1].y, uv[2].y))
+        return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0 || tint.a <= 0)
+        return tint.a <= 0;
+    const float u0 = std::min(uv[1].x, uv[2].x), u1 = std::max(uv[1].x, uv[2].x);
+    const float v0 = std::min(uv[0].y, uv[1].y), v1 = std::max(uv[0].y, uv[1].y);
+    if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1 || u1 - u0 <= 0 || v1 - v0 <= 0) return false;
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                       std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                       std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+    const SDL_FRect dst{w[1].x, w[1].y, w[2].x - w[1].x, w[0].y - w[1].y};
+    // A texture row further down is drawn lower unless the coordinates run the other way.
+    int flip = SDL_FLIP_NONE;
+    if (uv[0].y < uv[1].y) flip |= SDL_FLIP_VERTICAL;
+    if (uv[1].x > uv[2].x) flip |= SDL_FLIP_HORIZONTAL;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void Canvas::drawTexturedPolygon(SDL_Texture* texture, std::span<const Vec2> design, std::span<const Vec2> uv,

@@ -45,6 +45,8 @@ public:
 
 private:
     void geometry(SDL_Texture* texture, std::span<const Vec2> design, std::span<const Vec2> uv, Color color);
+    // drawTexture's way for an upright quad; false when the quad is not upright.
+    bool copyUpright(SDL_Texture* texture, const Quad& corners, const Quad& uv, Color tint);
 
     SDL_Renderer* renderer_;
     Letterbox letterbox_;

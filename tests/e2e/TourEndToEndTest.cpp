@@ -16,8 +16,9 @@
 namespace quiz::test {
 namespace {
 
-// Wall-clock limit of one run of the tour, the sanitizer build's included; printed beside its time.
-constexpr double kTourWallLimit = 60;
+// Wall-clock limit of one run of the tour, printed beside its time. The goal is under a minute a run
+// (about 15 s in the plain build); the limit leaves room for the sanitizer build.
+constexpr double kTourWallLimit = 90;
 
 // Where the tour holds the header against the server's account: after each charge and reward.
 constexpr const char* kHeaderChecks[] = {
