@@ -31,10 +31,10 @@ RoadRun::~RoadRun() = default;
 std::string RoadRun::takePicture(HeadlessPicture& pictures, const std::string& screen,
                                  const std::vector<PictureCheck::Area>& widgets) {
     // The step's widgets, then every label the frame draws.
-    std::vector<PictureCheck::Area> labels = DrawnTextCheck::labels(HeadlessPicture::letterbox());
     std::vector<PictureCheck::Area> areas = widgets;
-    areas.insert(areas.end(), labels.begin(), labels.end());
-    Shot shot{screen, pictures.take(), areas, {}, shownLanguage(), std::move(labels)};
+    for (PictureCheck::Area& label : DrawnTextCheck::labels(HeadlessPicture::letterbox()))
+        areas.push_back(std::move(label));
+    Shot shot{screen, pictures.take(), areas, widgets.size(), {}};
     static const eng::Screenshot none;
     shot.problems = PictureCheck::check(shot.picture, shots_.empty() ? none : shots_.back().picture, areas);
     std::string text;
@@ -151,6 +151,8 @@ void RoadRun::watchScenes(const eng::Engine& engine) {
     const GameSystem* s = GameSystem::Sys();
     if (inGame_ && !inGame && s) games_.push_back({s->gameMode, s->gameStageIDStamp, s->gameScoreStamp});
     inGame_ = inGame;
+    // A picture is taken after the frame, so the language is the one it shows.
+    while (shotLanguages_.size() < shots_.size()) shotLanguages_.push_back(shownLanguage());
     const bool inHub = engine.sceneName() == CONST::SCENE_MENU;
     hubLoads_ += inHub && !inHub_;
     inHub_ = inHub;

@@ -23,10 +23,8 @@ public:
         std::string screen;
         eng::Screenshot picture;
         std::vector<PictureCheck::Area> areas;
+        size_t widgets = 0; // how many of the areas are the step's widgets; the drawn labels follow
         std::vector<std::string> problems;
-        std::string language; // the game's language when it was taken: "zh" or "en"
-        // Every label the frame draws, named by its object's path (the last of `areas`).
-        std::vector<PictureCheck::Area> labels;
     };
 
     // `profile` is the starting profile of the server's new accounts ("" for its default).
@@ -44,6 +42,8 @@ public:
     const eng::Screenshot& failurePicture() const { return failurePicture_; }
     double wallSeconds() const { return wallSeconds_; }
     const std::vector<Shot>& shots() const { return shots_; }
+    // Beside each picture, the language the game showed when it was taken ("zh", "en").
+    const std::vector<std::string>& shotLanguages() const { return shotLanguages_; }
     const std::vector<std::string>& logLines() const { return logLines_; }
     GameServerProcess& server() { return *server_; }
     // The account the run played, once logged in.
@@ -84,6 +84,7 @@ private:
     eng::Screenshot failurePicture_;
     double wallSeconds_ = 0;
     std::vector<Shot> shots_;
+    std::vector<std::string> shotLanguages_;
     std::vector<std::string> logLines_;
     std::string uid_;
     std::vector<Game> games_;

@@ -383,23 +383,32 @@ void RunChecks::expectTheErrorPopups() const {
 void RunChecks::expectTheLanguages(const RoadRun& chinese, const RoadRun& english,
                                    const std::set<std::string>& inOneLanguage) {
     const LanguageCheck check(textSheet());
-    std::map<std::string, std::vector<const RoadRun::Shot*>> englishShots;
-    for (const RoadRun::Shot& shot : english.shots()) englishShots[shot.screen].push_back(&shot);
+    auto labelsOf = [](const RoadRun::Shot& shot) {
+        return std::vector<PictureCheck::Area>(shot.areas.begin() + static_cast<ptrdiff_t>(shot.widgets),
+                                               shot.areas.end());
+    };
+    std::map<std::string, std::vector<size_t>> englishShots;
+    for (size_t i = 0; i < english.shots().size(); ++i) englishShots[english.shots()[i].screen].push_back(i);
     std::map<std::string, size_t> taken;
     size_t compared = 0;
-    for (const RoadRun::Shot& zh : chinese.shots()) {
+    for (size_t i = 0; i < chinese.shots().size(); ++i) {
+        const RoadRun::Shot& zh = chinese.shots()[i];
         const size_t n = taken[zh.screen]++;
         if (n >= englishShots[zh.screen].size()) continue;
-        const RoadRun::Shot& en = *englishShots[zh.screen][n];
-        if (zh.language == en.language) {
+        const size_t j = englishShots[zh.screen][n];
+        const RoadRun::Shot& en = english.shots()[j];
+        const std::string& zhShown = chinese.shotLanguages()[i];
+        const std::string& enShown = english.shotLanguages()[j];
+        if (zhShown == enShown) {
             EXPECT_TRUE(inOneLanguage.count(zh.screen))
-                << "the picture " << zh.screen << " is in " << zh.language << " in both runs";
+                << "the picture " << zh.screen << " is in " << zhShown << " in both runs";
             continue;
         }
-        EXPECT_EQ(zh.language + en.language, std::string(Tamberlyn2::VALUE_ZH_TW) + Tamberlyn2::VALUE_EN_US)
-            << "the picture " << zh.screen << ": the Chinese run showed " << zh.language
-            << ", the English run " << en.language;
-        for (const std::string& problem : check.check({zh.picture, zh.labels}, {en.picture, en.labels}))
+        EXPECT_EQ(zhShown + enShown, std::string(Tamberlyn2::VALUE_ZH_TW) + Tamberlyn2::VALUE_EN_US)
+            << "the picture " << zh.screen << ": the Chinese run showed " << zhShown << ", the English run "
+            << enShown;
+        const std::vector<PictureCheck::Area> zhLabels = labelsOf(zh), enLabels = labelsOf(en);
+        for (const std::string& problem : check.check({zh.picture, zhLabels}, {en.picture, enLabels}))
             ADD_FAILURE() << "the picture " << zh.screen << ": " << problem;
         ++compared;
     }
