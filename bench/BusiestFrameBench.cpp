@@ -5,7 +5,10 @@
 #include "bench/support/ColdStart.h"
 #include "bench/support/FeverQuiz.h"
 #include "bench/support/HubAtRest.h"
+#include "bench/support/MailPage.h"
 #include "bench/support/RankingDetailPage.h"
+#include "bench/support/SpinningWheel.h"
+#include "core/GameSystem.h"
 #include "core/Networking.h"
 #include "engine/core/Engine.h"
 #include "menus/GameMenu.h"
@@ -52,6 +55,14 @@ EnginePtr heroinePanel() { return HubAtRest::openWithTheHeroinePanel().engine; }
 EnginePtr rankingDetail() { return quiz::bench::RankingDetailPage::open(100).engine; }
 
 EnginePtr quizInFever() { return quiz::bench::FeverQuiz::open().engine; }
+
+EnginePtr wheelSpinning() { return quiz::bench::SpinningWheel::open().engine; }
+
+EnginePtr mailPage() {
+    quiz::bench::MailPage page = quiz::bench::MailPage::open(50);
+    if (page.engine) page.engine->runFor(1);
+    return std::move(page.engine);
+}
 
 // Twelve stages played, the first parent's children listed.
 EnginePtr stageChildren() {
@@ -106,6 +117,8 @@ EnginePtr missionAchievements() {
                   MenuMission::STATE_MAIN, &MenuMission::onMainItemClicked, MenuMission::STATE_ACHIEVE,
                   &MenuMission::achieveItemObj))
         return nullptr;
+    const auto& rows = GameSystem::Sys()->achieveDatas;
+    if (!rows || rows->size() != 19) return nullptr;
     return settled(hub);
 }
 
@@ -131,15 +144,18 @@ struct Screen {
     std::function<EnginePtr()> open;
 };
 
+// In the order of the tour.
 const Screen kScreens[] = {
-    {"title", titleAtRest},
-    {"hub", hubWithTheWorld},
-    {"heroine", heroinePanel},
-    {"stage-children", stageChildren},
     {"quiz-fever", quizInFever},
-    {"missions-achievements", missionAchievements},
-    {"shop-diamonds", shopDiamonds},
+    {"hub", hubWithTheWorld},
+    {"stage-children", stageChildren},
+    {"mail-page", mailPage},
     {"ranking-detail", rankingDetail},
+    {"missions-achievements", missionAchievements},
+    {"heroine", heroinePanel},
+    {"wheel-spinning", wheelSpinning},
+    {"shop-diamonds", shopDiamonds},
+    {"title", titleAtRest},
 };
 
 struct Measured {

@@ -1,13 +1,9 @@
-// The mail page of the entertainment menu, opened in the hub with its mails set directly: one frame
-// while the list scrolls steadily, against the number of mails (the recycled rows keep it flat), and
-// the heap allocations of a frame at rest and of one while scrolling (a row that is bound again sets
-// its texts).
+// The mail page of the entertainment menu (bench/support/MailPage.h): one frame while the list scrolls
+// steadily, against the number of mails (the recycled rows keep it flat), and the heap allocations of a
+// frame at rest and of one while scrolling (a row that is bound again sets its texts).
 #include "bench/support/Budget.h"
-#include "bench/support/EntertainmentHub.h"
-#include "core/GameSystem.h"
-#include "engine/core/Engine.h"
+#include "bench/support/MailPage.h"
 #include "engine/ui/ScrollView.h"
-#include "menus/GameMenu.h"
 #include "menus/MenuEntertainment.h"
 #include "menus/StructMailItem.h"
 #include "toolkit/WidgetScrollView.h"
@@ -15,51 +11,16 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <memory>
 
 namespace {
+
+using quiz::bench::MailPage;
 
 constexpr float kDt = 1.0f / 60;
 constexpr int kRowsOnScreen = 8; // and then some: the rows that show the first mails at the top
 
-struct MailPage {
-    std::unique_ptr<eng::Engine> engine;
-    MenuEntertainment* menu = nullptr;
-    ui::ScrollView* scroll = nullptr;
-};
-
-GameSystem::Records<MailItemData> mails(int count) {
-    std::vector<std::shared_ptr<MailItemData>> list;
-    for (int i = 0; i < count; ++i) {
-        auto mail = std::make_shared<MailItemData>();
-        mail->mailID = "m" + std::to_string(i);
-        mail->type = i % 5;
-        mail->title = "Mail " + std::to_string(i);
-        mail->content = "A mail long enough to need its label's room, number " + std::to_string(i);
-        mail->prize = i;
-        mail->dataIndex = i;
-        list.push_back(std::move(mail));
-    }
-    return list;
-}
-
-// Logged in, the hub at rest, the menu opened on its mail page with `count` mails; no engine when it did
-// not get there.
-MailPage mailPage(int count) {
-    quiz::bench::EntertainmentHub hub = quiz::bench::openEntertainmentHub();
-    if (!hub.menu) return {};
-    MailPage page{std::move(hub.engine), hub.menu};
-    eng::Engine& engine = *page.engine;
-    GameSystem::Sys()->mailDatas = mails(count);
-    page.menu->onReceiveMailInfo(true); // as the answer of the mail query
-    engine.runFor(3);
-    if (page.menu->state() != MenuEntertainment::STATE_MAIL) return {};
-    page.scroll = page.menu->mailScrollView->scrollView.get();
-    return page;
-}
-
 void BM_MailPageScrolling(benchmark::State& state) {
-    MailPage page = mailPage(static_cast<int>(state.range(0)));
+    MailPage page = MailPage::open(static_cast<int>(state.range(0)));
     if (!page.engine || !page.scroll) {
         state.SkipWithError("the mail page did not open");
         return;
@@ -87,7 +48,7 @@ void BM_MailPageScrolling(benchmark::State& state) {
 BENCHMARK(BM_MailPageScrolling)->Arg(10)->Arg(1000)->Arg(10000)->Complexity(benchmark::o1);
 
 void BM_MailPageAtRest(benchmark::State& state) {
-    MailPage page = mailPage(1000);
+    MailPage page = MailPage::open(1000);
     if (!page.engine) {
         state.SkipWithError("the mail page did not open");
         return;

@@ -1,4 +1,4 @@
-// The hub logged in over the scripted login chain, at rest, with the entertainment menu opened on its
+// The hub at rest (bench/support/HubAtRest.h) with the entertainment menu opened from the bar on its
 // main page: where the benchmarks of the menu's pages start.
 #pragma once
 
@@ -10,11 +10,13 @@ class MenuEntertainment;
 
 namespace quiz::bench {
 
-struct EntertainmentHub {
-    std::unique_ptr<eng::Engine> engine;
-    MenuEntertainment* menu = nullptr; // null when the menu did not open
-};
+class EntertainmentHub {
+public:
+    // No engine when the menu did not come to its main page.
+    static EntertainmentHub open();
 
-EntertainmentHub openEntertainmentHub();
+    std::unique_ptr<eng::Engine> engine;
+    MenuEntertainment* menu = nullptr;
+};
 
 } // namespace quiz::bench

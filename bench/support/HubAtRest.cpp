@@ -17,6 +17,7 @@ namespace quiz::bench {
 
 namespace {
 constexpr float kDt = 1.0f / 60;
+constexpr const char* kNoHeartClock = "--:--"; // what the heart clock shows when it does not run
 } // namespace
 
 HubAtRest HubAtRest::open(int level) {
@@ -40,6 +41,7 @@ HubAtRest HubAtRest::open(int level) {
     const MenuWorld* world = menu ? menu->menuWorld.get() : nullptr;
     if (!world || menu->Current() != world || world->state() != MenuWorld::WORLD_MAIN || menu->isLocked())
         return {};
+    if (!menu->heartRecoveryTimeLabel || menu->heartRecoveryTimeLabel->text() == kNoHeartClock) return {};
     return hub;
 }
 

@@ -14,7 +14,7 @@ namespace quiz::bench {
 
 class HubAtRest {
 public:
-    // No engine when the hub did not come to rest.
+    // No engine when the hub did not come to rest with the heart clock running.
     static HubAtRest open(int level = 3);
     // At the heroine's level, her panel opened from the world's heroine button, the reward's countdown
     // shown and the costume detector armed; no engine when it did not open and come to rest.

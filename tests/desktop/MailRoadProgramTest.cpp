@@ -38,7 +38,6 @@ namespace fs = std::filesystem;
 constexpr int kWindowWidth = 405;
 constexpr int kWindowHeight = 720;
 
-
 class MailRoadProgramTest : public ::testing::Test, protected ScriptedServer {
 protected:
     void SetUp() override {
@@ -112,7 +111,8 @@ protected:
         for (int y = std::max(a.y0, 0); y < std::min(a.y1, shot.height); ++y)
             for (int x = std::max(a.x0, 0); x < std::min(a.x1, shot.width); ++x) {
                 const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(shot.width) + x) * 4;
-                n += std::max({std::fabs(shot.rgba[i] / 255.0f - ink.r), std::fabs(shot.rgba[i + 1] / 255.0f - ink.g),
+                n += std::max({std::fabs(shot.rgba[i] / 255.0f - ink.r),
+                               std::fabs(shot.rgba[i + 1] / 255.0f - ink.g),
                                std::fabs(shot.rgba[i + 2] / 255.0f - ink.b)}) < 0.06f;
             }
         return n;
@@ -153,9 +153,14 @@ TEST_F(MailRoadProgramTest, EndsOnTheMailPageWithWholeRowsInkedAndNoneBelowTheCl
     const std::optional<PictureCheck::Area> band = headlessBand();
     ASSERT_TRUE(band) << "the hub did not reach its mail page headless";
     ASSERT_LT(band->y0, band->y1);
-    // The rows' inks as the program drew them (blended with whatever lies over the page).
-    for (const PictureCheck::Area& row : *areas)
+    // The rows' inks as the program drew them (blended with whatever lies over the page); the hub's
+    // header (name, diamonds, coins, level, hearts) follows the rows in the picture's areas.
+    constexpr size_t kHeaderLabels = 5;
+    ASSERT_GT(areas->size(), kHeaderLabels);
+    for (size_t i = 0; i + kHeaderLabels < areas->size(); ++i) {
+        const PictureCheck::Area& row = (*areas)[i];
         EXPECT_EQ(pixelsNear(shot, *band, row.color), 0) << "a row drawn past the list's clip: " << row.name;
+    }
     // The same height just inside the clip shows a row's back, so those inks are the ones drawn.
     PictureCheck::Area inside = *band;
     inside.y1 = band->y0;

@@ -135,7 +135,8 @@ TEST_F(MainRoadProgramTest, PlaysTheFirstGameRoadInTheWindowWithEveryPictureRigh
         ASSERT_TRUE(picture) << error;
         ASSERT_EQ(picture->shot.width, kWindowWidth);
         ASSERT_EQ(picture->shot.height, kWindowHeight);
-        EXPECT_FALSE(picture->areas.empty());
+        // The splash is a picture alone: no label or sprite to look for.
+        if (screens[i] != "splash") EXPECT_FALSE(picture->areas.empty());
         EXPECT_EQ(PictureCheck::check(picture->shot, before, picture->areas), std::vector<std::string>{});
         before = picture->shot;
     }

@@ -87,7 +87,8 @@ protected:
             EXPECT_TRUE(areas.has_value()) << error;
             if (!areas || p.shot.width != kWindowWidth) return {};
             p.areas = *areas;
-            EXPECT_FALSE(p.areas.empty());
+            // The splash is a picture alone: no label or sprite to look for.
+            if (screens[i] != "splash") EXPECT_FALSE(p.areas.empty());
             EXPECT_EQ(PictureCheck::check(p.shot, before, p.areas), std::vector<std::string>{});
             before = p.shot;
             out.push_back(std::move(p));

@@ -73,7 +73,8 @@ eng::Screenshot RoadWindowTest::playInWindow(const std::string& road, const std:
         const auto areas = PictureCheck::fromJson(eng::Json::parse(text.str()).value, error);
         EXPECT_TRUE(areas.has_value()) << error;
         if (!areas) return {};
-        EXPECT_FALSE(areas->empty());
+        // The splash is a picture alone: no label or sprite to look for.
+        if (screens[i] != "splash") EXPECT_FALSE(areas->empty());
         EXPECT_EQ(PictureCheck::check(shot, before, *areas), std::vector<std::string>{});
         before = shot;
     }

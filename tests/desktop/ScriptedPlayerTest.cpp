@@ -119,10 +119,11 @@ TEST_F(ScriptedPlayerTest, APictureIsTakenHalfASecondAfterItsConditionHoldsWitho
     shot.picture = RoadStep::Picture{"settled", [] { return std::vector<const ui::Widget*>{}; }, ""};
     std::vector<RoadStep> road;
     road.push_back(std::move(shot));
-    ScriptedPlayer p = player(std::move(road), [&](const std::string&, const std::vector<PictureCheck::Area>&) {
-        takenAt.push_back(frameNo);
-        return std::string();
-    });
+    ScriptedPlayer p =
+        player(std::move(road), [&](const std::string&, const std::vector<PictureCheck::Area>&) {
+            takenAt.push_back(frameNo);
+            return std::string();
+        });
     for (; frameNo < 200 && p.running(); ++frameNo) {
         frame();
         p.afterFrame();

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 // The areas of the road's last picture, in the road's order.
 enum Widget { kCongratulation, kValue, kResultIcon, kSlotIcon, kSlotValue, kWidgets };
+// The hub's header follows the panel's widgets: name, diamonds, coins, level, hearts.
+constexpr size_t kHeaderLabels = 5;
 
 TEST(WheelRoadProgramTest, TheResultPanelShowsThePrizeOfTheSlotUnderThePointer) {
     if (!ProgramRun::xvfbAvailable())
@@ -52,7 +54,7 @@ TEST(WheelRoadProgramTest, TheResultPanelShowsThePrizeOfTheSlotUnderThePointer) 
     fs::remove_all(dir);
     ASSERT_TRUE(picture) << error;
     const std::vector<PictureCheck::Area>& areas = picture->areas;
-    ASSERT_EQ(areas.size(), static_cast<size_t>(kWidgets));
+    ASSERT_EQ(areas.size(), kWidgets + kHeaderLabels);
     EXPECT_EQ(PictureCheck::check(picture->shot, {}, areas), std::vector<std::string>{});
     EXPECT_EQ(areas[kResultIcon].kind, PictureCheck::Kind::Sprite);
     EXPECT_EQ(areas[kResultIcon].name, areas[kSlotIcon].name) << "the panel shows another kind of prize";
