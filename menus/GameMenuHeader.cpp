@@ -76,6 +76,10 @@ void GameMenu::resetValueLabel(bool smooth) {
     setText(shopLabel, s.getText(CONST::TEXT_SHOP));
     setText(missionLabel, s.getText(CONST::TEXT_MISSION));
     setText(communityLabel, s.getText(CONST::TEXT_COMMUNITY));
+    // The settings button's caption, in the language the hub shows.
+    if (btnMenuSettingObj)
+        if (ui::Label* caption = btnMenuSettingObj->getComponentInChildren<ui::Label>())
+            caption->setText(s.getText("TEXT_GUIDES_SETTING"));
     setActive(communityNumberObj, false);
     setActive(missionNumberObj, s.hasNewMission());
     if (s.hasNewMission()) setText(missionNumberLabel, "New");

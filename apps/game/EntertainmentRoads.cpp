@@ -64,25 +64,18 @@ int missedDay() {
 
 // The server's clock moved on a day when today is the week's first (no earlier day to re-sign).
 RoadStep pastTheWeeksFirstDay(RoadKit& kit) {
-    RoadStep step;
-    step.name = "server: the clock past the week's first day";
-    auto done = std::make_shared<std::optional<bool>>();
-    step.until = [&kit, done] {
-        if (!*done) {
-            const eng::Json clock = kit.control ? kit.control("/_fixture/clock", eng::Json()) : eng::Json();
-            const eng::Json* now = clock.find("now");
-            constexpr long long kDay = 86400;
-            // 1970-01-01 was a Thursday: a Monday is 4 days on from a multiple of a week.
-            const bool monday = now && ((now->asLong() / kDay) + 3) % 7 == 0;
-            eng::Json advance = eng::Json::object();
-            advance.set("advance", static_cast<double>(kDay));
-            *done = now && (!monday || !kit.control("/_fixture/clock", advance).isNull());
-        }
-        return **done;
-    };
-    step.detail = [] { return "the test control /_fixture/clock failed"; };
-    step.maxFrames = 1;
-    return step;
+    return RoadKit::once("server: the clock past the week's first day", [&kit] {
+        const eng::Json clock = kit.askServer("/_fixture/clock");
+        const eng::Json* now = clock.find("now");
+        if (!now) return std::string("the test control /_fixture/clock failed");
+        constexpr long long kDay = 86400;
+        // 1970-01-01 was a Thursday: a Monday is 4 days on from a multiple of a week.
+        if (((now->asLong() / kDay) + 3) % 7 != 0) return std::string();
+        eng::Json advance = eng::Json::object();
+        advance.set("advance", static_cast<double>(kDay));
+        return kit.askServer("/_fixture/clock", advance).isNull() ? "the clock could not be advanced"
+                                                                  : std::string();
+    });
 }
 
 // The sign-in page: today's mark tapped and its reward popup answered, then the earliest missed day

@@ -1,5 +1,7 @@
 #include "apps/game/RoadKit.h"
 
+#include <optional>
+
 #include "core/CONST.h"
 #include "core/GameInitial.h"
 #include "core/GameLoading.h"
@@ -199,26 +201,32 @@ RoadStep RoadKit::checkpoint(std::string name) {
     return step;
 }
 
-RoadStep RoadKit::serverControl(std::string name, std::string path, eng::Json body,
-                                std::shared_ptr<eng::Json> answer) {
+RoadStep RoadKit::once(std::string name, std::function<std::string()> act) {
     RoadStep step;
-    step.name = "server: " + std::move(name);
-    auto asked = std::make_shared<bool>(false);
-    auto held = std::make_shared<bool>(false);
-    if (!answer) answer = std::make_shared<eng::Json>();
-    step.until = [this, path, body = std::move(body), asked, held, answer] {
-        if (!*asked) {
-            *asked = true;
-            if (control) *answer = control(path, body);
-            *held = !answer->isNull();
-        }
-        return *held;
+    step.name = std::move(name);
+    auto outcome = std::make_shared<std::optional<std::string>>();
+    step.until = [act = std::move(act), outcome] {
+        if (!*outcome) *outcome = act();
+        return (*outcome)->empty();
     };
-    step.detail = [this, path] {
-        return control ? "the test control " + path + " failed" : "no test controls on this run";
-    };
+    step.detail = [outcome] { return outcome->value_or(""); };
     step.maxFrames = 1;
     return step;
+}
+
+eng::Json RoadKit::askServer(const std::string& path, const eng::Json& body) const {
+    return control ? control(path, body) : eng::Json();
+}
+
+RoadStep RoadKit::serverControl(std::string name, std::string path, std::function<eng::Json()> body) {
+    return once("server: " + std::move(name), [this, path = std::move(path), body = std::move(body)] {
+        if (!control) return std::string("no test controls on this run");
+        return askServer(path, body()).isNull() ? "the test control " + path + " failed" : std::string();
+    });
+}
+
+RoadStep RoadKit::serverControl(std::string name, std::string path, eng::Json body) {
+    return serverControl(std::move(name), std::move(path), [body = std::move(body)] { return body; });
 }
 
 RoadStep RoadKit::playQuiz(std::string name, QuizPlayer::Options options, std::function<bool()> pause,

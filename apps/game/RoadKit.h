@@ -110,10 +110,16 @@ public:
     RoadStep pressGuide(GuidesInfo::GuidesType type);
     // Waits until the host's check of the point holds (it may take the header's count-up to settle).
     RoadStep checkpoint(std::string name);
-    // Asks the server's test control once, when the step is reached; the road fails there when it fails.
-    // The answer goes to `answer` when one is given.
-    RoadStep serverControl(std::string name, std::string path, eng::Json body,
-                           std::shared_ptr<eng::Json> answer = nullptr);
+    // Does `act` once, when the step is reached: "" when it went right, else why not, and the road fails
+    // there with that.
+    static RoadStep once(std::string name, std::function<std::string()> act);
+    // The server's test control asked now (a GET when `body` is null): its answer, null when it failed
+    // or the run has no test controls.
+    eng::Json askServer(const std::string& path, const eng::Json& body = eng::Json()) const;
+    // Asks the server's test control once, when the step is reached, with the body made then (it may name
+    // the account the run plays); the road fails there when the control fails.
+    RoadStep serverControl(std::string name, std::string path, std::function<eng::Json()> body);
+    RoadStep serverControl(std::string name, std::string path, eng::Json body);
     // Plays the quiz scene's game, as the quiz player does, to its end or until `pause` holds; the report
     // goes to lastGame. A step that goes on with the game under way passes newGame false.
     RoadStep playQuiz(std::string name, QuizPlayer::Options options, std::function<bool()> pause = {},

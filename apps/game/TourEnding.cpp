@@ -171,28 +171,37 @@ void TourEnding::headIcon() {
     add(std::move(shown));
 }
 
-// The settings dialog from the bar, Leave: the title, a tap at its prompt, the hub again through the
-// loader, its header as the server has it.
 void TourEnding::settingsLeave() {
-    RoadKit& kit = kit_;
-    add(kit.tapWhen(
+    for (RoadStep& step : leaveAndReturn(kit_)) add(std::move(step));
+}
+
+std::vector<RoadStep> TourEnding::leaveAndReturn(RoadKit& kit) {
+    std::vector<RoadStep> steps;
+    steps.push_back(kit.tapWhen(
         "GameMenu: the settings button on the operable world", [&kit] { return kit.worldOperable(); },
         [] { return hub()->btnMenuSettingObj.get(); }));
-    add(kit.tapWhen(
+    steps.push_back(kit.tapWhen(
         "MenuSetting: the dialog open, Leave",
         [] { return settings() && settings()->state() == MenuSetting::STATE_SHOWING; },
         [] { return settings()->btnLeaveObj.get(); }));
     auto home = [&kit] { return kit.engine.findFirst<GameHome>(); };
-    add(kit.tapWhen(
+    RoadStep prompt = kit.tapWhen(
         "GameHome: the title at its prompt after the leave",
         [&kit, home] {
             return kit.sceneSettled(CONST::SCENE_HOME) && home() && home()->state() == GameHome::STATE_NONE;
         },
-        [home]() -> const eng::Object* { return home()->startObj.get(); }));
-    add(kit.hubLoaded());
-    add(RoadKit::waitFor("MenuWorld: the world operable on the hub again",
-                         [&kit] { return kit.worldOperable(); }));
-    add(kit.checkpoint(RoadKit::kHeader));
+        [home]() -> const eng::Object* { return home()->startObj.get(); });
+    // A tap skips the title's fades.
+    prompt.each = [&kit, home, frames = 0]() mutable {
+        if (home() && home()->state() == GameHome::STATE_FADE_IN && ++frames % 30 == 0)
+            kit.pointer.tap(eng::Vec2(360, 640));
+    };
+    steps.push_back(std::move(prompt));
+    steps.push_back(kit.hubLoaded());
+    steps.push_back(RoadKit::waitFor("MenuWorld: the world operable on the hub again",
+                                     [&kit] { return kit.worldOperable(); }));
+    steps.push_back(kit.checkpoint(RoadKit::kHeader));
+    return steps;
 }
 
 // The back key on the world: the exit popup, Yes, and the game asks the platform to quit.

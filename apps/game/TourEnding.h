@@ -31,6 +31,9 @@ public:
     explicit TourEnding(RoadKit& kit) : kit_(kit) {}
 
     std::vector<RoadStep> steps();
+    // The settings dialog from the hub's bar, Leave: the title, a tap at its prompt (its fades skipped),
+    // the hub again through the loader, and its header checked against the account.
+    static std::vector<RoadStep> leaveAndReturn(RoadKit& kit);
 
 private:
     void connecting();

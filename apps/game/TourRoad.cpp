@@ -189,53 +189,16 @@ private:
     // comes back, and the hub shows the account as the server has it.
     void richProfile() {
         add(richProfileStep());
-        settingsLeave();
-        add(kit_.checkpoint(RoadKit::kHeader));
+        for (RoadStep& step : TourEnding::leaveAndReturn(kit_)) add(std::move(step));
     }
 
     RoadStep richProfileStep() {
-        RoadStep step;
-        step.name = "server: the rich profile loaded into the account";
-        auto held = std::make_shared<std::optional<bool>>();
-        step.until = [this, held] {
-            if (!*held) {
-                eng::Json body = eng::Json::object();
-                body.set("uid", Networking::GetPlayerUID().value_or(""));
-                body.set("preset", "rich");
-                *held = kit_.control && !kit_.control("/_fixture/profile", body).isNull();
-            }
-            return **held;
-        };
-        step.detail = [] { return "the test control /_fixture/profile failed"; };
-        step.maxFrames = 1;
-        return step;
-    }
-
-    // The settings dialog from the bar, Leave: the title, a tap at its prompt, the hub through the loader.
-    void settingsLeave() {
-        tap(
-            "GameMenu: the settings button on the world", [this] { return kit_.worldOperable(); },
-            [] { return hub()->btnMenuSettingObj.get(); });
-        tap(
-            "MenuSetting: the dialog open, Leave",
-            [this] { return hubSettings() && hubSettings()->state() == MenuSetting::STATE_SHOWING; },
-            [this] { return hubSettings()->btnLeaveObj.get(); });
-        RoadStep prompt = kit_.tapWhen(
-            "GameHome: the title at its prompt after the leave",
-            [this] {
-                return kit_.sceneSettled(CONST::SCENE_HOME) && home() &&
-                       home()->state() == GameHome::STATE_NONE;
-            },
-            [this]() -> const eng::Object* { return home()->startObj.get(); });
-        // A tap skips the title's fades.
-        prompt.each = [this, frames = 0]() mutable {
-            if (home() && home()->state() == GameHome::STATE_FADE_IN && ++frames % 30 == 0)
-                kit_.pointer.tap(eng::Vec2(360, 640));
-        };
-        add(std::move(prompt));
-        add(kit_.hubLoaded());
-        add(RoadKit::waitFor("MenuWorld: the world operable on the hub again",
-                             [this] { return kit_.worldOperable(); }));
+        return kit_.serverControl("the rich profile loaded into the account", "/_fixture/profile", [] {
+            eng::Json body = eng::Json::object();
+            body.set("uid", Networking::GetPlayerUID().value_or(""));
+            body.set("preset", "rich");
+            return body;
+        });
     }
 
     // The settings dialog: the run's language chosen (the English run goes to Chinese and back), Cancel.

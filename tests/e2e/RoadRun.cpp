@@ -5,7 +5,6 @@
 #include "core/CONST.h"
 #include "core/GameSystem.h"
 #include "core/Networking.h"
-#include "engine/net/CurlTransport.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Label.h"
 #include "gameplay/results/ResultTimeAttack.h"
@@ -23,7 +22,8 @@ namespace quiz::test {
 RoadRun::RoadRun(std::string road, eng::SystemLanguage language, const std::string& profile)
     : road_(std::move(road)), language_(language),
       server_(std::make_unique<GameServerProcess>(
-          GameServerProcess::Options{.testControls = true, .profile = profile})) {}
+          GameServerProcess::Options{.testControls = true, .profile = profile})),
+      transport_(std::make_shared<RecordingTransport>(&RoadRun::shownLanguage)) {}
 
 RoadRun::~RoadRun() = default;
 
@@ -86,7 +86,10 @@ std::string RoadRun::verify(const std::string& checkpoint) {
     } else {
         return "no check named " + checkpoint;
     }
-    if (problems.empty()) checked_.push_back(checkpoint);
+    if (problems.empty()) {
+        checked_.push_back(checkpoint);
+        checkedAfter_.push_back(shots_.empty() ? "" : shots_.back().screen);
+    }
     return problems;
 }
 
@@ -128,12 +131,23 @@ std::string RoadRun::rankingProblems() {
     return problems;
 }
 
+std::string RoadRun::shownLanguage() {
+    const GameSystem* s = GameSystem::Sys();
+    if (!s) return "";
+    return s->language() != 0 ? Tamberlyn2::VALUE_EN_US : Tamberlyn2::VALUE_ZH_TW;
+}
+
 // A game is over for good once its scene has gone: what it handed over stays until the next one.
-void RoadRun::watchGames(const eng::Engine& engine) {
+void RoadRun::watchScenes(const eng::Engine& engine) {
     const bool inGame = engine.sceneName() == CONST::SCENE_GAME;
     const GameSystem* s = GameSystem::Sys();
     if (inGame_ && !inGame && s) games_.push_back({s->gameMode, s->gameStageIDStamp, s->gameScoreStamp});
     inGame_ = inGame;
+    // A picture is taken after the frame, so the language is the one it shows.
+    while (shotLanguages_.size() < shots_.size()) shotLanguages_.push_back(shownLanguage());
+    const bool inHub = engine.sceneName() == CONST::SCENE_MENU;
+    hubLoads_ += inHub && !inHub_;
+    inHub_ = inHub;
     const std::string popup = ScriptedPlayer::openPopupText();
     if (!popup.empty() && (popups_.empty() || popups_.back() != popup)) popups_.push_back(popup);
 }
@@ -148,7 +162,7 @@ bool RoadRun::walk() {
     const auto begun = std::chrono::steady_clock::now();
     eng::EngineConfig config = headlessConfig();
     config.paced = true;
-    config.transport = std::make_shared<eng::CurlTransport>();
+    config.transport = transport_;
     config.prefs = eng::PrefStore::inMemory();
     eng::Engine engine(config);
     engine.platform().systemLanguage = language_;
@@ -170,12 +184,13 @@ bool RoadRun::walk() {
     while (player.running()) {
         engine.step(1.0f / 60.0f);
         player.afterFrame();
-        watchGames(engine);
+        watchScenes(engine);
     }
     failure_ = player.failure();
     if (player.failed()) failurePicture_ = pictures.take();
     if (player.finished() && atEnd) atEnd(engine);
     logLines_ = engine.log().lines();
+    quitRequested_ = engine.platform().quitRequested();
     uid_ = Networking::GetPlayerUID().value_or("");
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     return player.finished();

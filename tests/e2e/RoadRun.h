@@ -9,6 +9,7 @@
 #include "engine/desktop/Screenshot.h"
 #include "engine/platform/Platform.h"
 #include "tests/e2e/GameServerProcess.h"
+#include "tests/e2e/RecordingTransport.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,8 @@ public:
     const eng::Screenshot& failurePicture() const { return failurePicture_; }
     double wallSeconds() const { return wallSeconds_; }
     const std::vector<Shot>& shots() const { return shots_; }
+    // Beside each picture, the language the game showed when it was taken ("zh", "en").
+    const std::vector<std::string>& shotLanguages() const { return shotLanguages_; }
     const std::vector<std::string>& logLines() const { return logLines_; }
     GameServerProcess& server() { return *server_; }
     // The account the run played, once logged in.
@@ -48,30 +51,45 @@ public:
     const std::vector<Game>& games() const { return games_; }
     // The texts of the game's popups seen open, in order.
     const std::vector<std::string>& popups() const { return popups_; }
-    // The checkpoints that held, in order.
+    // The checkpoints that held, in order, and beside each the id of the last picture taken before it.
     const std::vector<std::string>& checked() const { return checked_; }
+    const std::vector<std::string>& checkedAfter() const { return checkedAfter_; }
+    // Every request of the protocol the game sent, in order, with the language it showed then.
+    const std::vector<RecordingTransport::Sent>& sent() const { return transport_->sent(); }
+    // How often the hub ("GameMenu") was loaded.
+    int hubLoads() const { return hubLoads_; }
+    // The game asked to quit by the time the road ended.
+    bool quitRequested() const { return quitRequested_; }
+    // The language the game shows now ("zh", "en"); "" before it has its system.
+    static std::string shownLanguage();
 
 private:
     std::string verify(const std::string& checkpoint);
     static std::string childListProblems();
     static std::string rankingProblems();
-    void watchGames(const eng::Engine& engine);
+    void watchScenes(const eng::Engine& engine);
     std::string takePicture(class HeadlessPicture& pictures, const std::string& screen,
                             const std::vector<PictureCheck::Area>& areas);
 
     std::string road_;
     eng::SystemLanguage language_;
     std::unique_ptr<GameServerProcess> server_;
+    std::shared_ptr<RecordingTransport> transport_;
     std::string failure_;
     eng::Screenshot failurePicture_;
     double wallSeconds_ = 0;
     std::vector<Shot> shots_;
+    std::vector<std::string> shotLanguages_;
     std::vector<std::string> logLines_;
     std::string uid_;
     std::vector<Game> games_;
     bool inGame_ = false;
+    bool inHub_ = false;
+    int hubLoads_ = 0;
+    bool quitRequested_ = false;
     std::vector<std::string> popups_;
     std::vector<std::string> checked_;
+    std::vector<std::string> checkedAfter_;
 };
 
 } // namespace quiz::test

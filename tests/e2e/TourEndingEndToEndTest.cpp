@@ -34,22 +34,17 @@ eng::Json fileJson(const std::string& path) {
 
 // The rich profile's coins and diamonds given to the account the run plays, once it has one.
 RoadStep richAccount(RoadKit& kit) {
-    RoadStep step;
-    step.name = "server: the rich profile's coins and diamonds given to the account";
-    auto done = std::make_shared<bool>(false);
-    step.until = [&kit, done] {
-        const eng::Json profiles = fileJson(std::string(QUIZ_SOURCE_DIR) + "/apps/server/data/profiles.json");
-        const eng::Json* rich = profiles.find("rich");
-        if (!rich || !kit.control) return false;
-        eng::Json values = eng::Json::object();
-        values.set("uid", Networking::GetPlayerUID().value_or(""));
-        for (const char* key : {"coin", "diamond"})
-            if (const eng::Json* value = rich->find(key)) values.set(key, *value);
-        *done = !kit.control("/_fixture/profile", values).isNull();
-        return *done;
-    };
-    step.maxFrames = 1;
-    return step;
+    return kit.serverControl("the rich profile's coins and diamonds given to the account", "/_fixture/profile",
+                             [] {
+                                 const eng::Json profiles = fileJson(std::string(QUIZ_SOURCE_DIR) +
+                                                                     "/apps/server/data/profiles.json");
+                                 eng::Json values = eng::Json::object();
+                                 values.set("uid", Networking::GetPlayerUID().value_or(""));
+                                 if (const eng::Json* rich = profiles.find("rich"))
+                                     for (const char* key : {"coin", "diamond"})
+                                         if (const eng::Json* value = rich->find(key)) values.set(key, *value);
+                                 return values;
+                             });
 }
 
 std::vector<RoadStep> firstGameThenTheEnding(RoadKit& kit) {
