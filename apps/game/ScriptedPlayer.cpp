@@ -66,11 +66,17 @@ void ScriptedPlayer::afterFrame() {
     if (step.each && heldSince_ < 0) step.each();
 }
 
-bool ScriptedPlayer::shownInFull(const RoadStep::Picture& picture) {
-    for (const ui::Widget* widget : picture.widgets ? picture.widgets() : std::vector<const ui::Widget*>{})
-        if (widget && (!widget->object().activeInHierarchy() || widget->finalAlpha() < kShownAlpha))
-            return false;
-    return true;
+bool ScriptedPlayer::shownInFull(const RoadStep::Picture& picture) { return notShownInFull(picture).empty(); }
+
+std::string ScriptedPlayer::notShownInFull(const RoadStep::Picture& picture) {
+    std::string names;
+    for (const ui::Widget* widget : picture.widgets ? picture.widgets() : std::vector<const ui::Widget*>{}) {
+        if (!widget || (widget->object().activeInHierarchy() && widget->finalAlpha() >= kShownAlpha)) continue;
+        names += (names.empty() ? "" : ", ") + widget->object().name() +
+                 (widget->object().activeInHierarchy() ? " at alpha " + std::to_string(widget->finalAlpha())
+                                                       : std::string(" hidden"));
+    }
+    return names;
 }
 
 std::string ScriptedPlayer::takePicture(const RoadStep::Picture& picture) {
@@ -99,6 +105,9 @@ void ScriptedPlayer::fail(const std::string& why) {
     failure_ = "step \"" + step.name + "\" failed: " + why + " (scene " + engine_.sceneName() + ")";
     if (step.detail)
         if (const std::string detail = step.detail(); !detail.empty()) failure_ += "\n" + detail;
+    if (step.picture && (!step.until || step.until()))
+        if (const std::string waiting = notShownInFull(*step.picture); !waiting.empty())
+            failure_ += "\nits picture waits for " + waiting;
     if (const std::string popup = openPopupText(); !popup.empty()) failure_ += "\nopen popup: " + popup;
     const std::vector<std::string> lines = engine_.log().lines();
     failure_ += "\nlast log lines:";

@@ -56,6 +56,8 @@ private:
     void begin();
     void fail(const std::string& why);
     static bool shownInFull(const RoadStep::Picture& picture);
+    // The picture's widgets not yet shown in full, named with their alpha; "" when all are.
+    static std::string notShownInFull(const RoadStep::Picture& picture);
     // Whether the step's condition holds, and for a picture step whether it has held long enough.
     bool ready(const RoadStep& step);
     std::string takePicture(const RoadStep::Picture& picture);

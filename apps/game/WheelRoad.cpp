@@ -12,9 +12,11 @@ namespace quiz {
 namespace {
 
 constexpr int kSlots = 8;
-// The popup's opening, the panel's pop-up and fade, at 60 Hz.
+// The popup's opening, at 60 Hz.
 constexpr int kPopupFrames = 40;
-constexpr int kPanelFrames = 60;
+// The result panel's fade, in game time: the panel shows for under three seconds, so a wait counted in
+// frames would outlast it in a slow window.
+constexpr double kPanelFadeSeconds = 0.8;
 
 MenuEntertainment& menu() { return *EntertainmentSteps::menu(); }
 
@@ -59,6 +61,18 @@ RoadStep tapAfter(RoadKit& kit, std::string name, int frames, std::function<bool
         std::move(target));
 }
 
+// The result panel has shown for its fade's length of game time.
+std::function<bool()> resultFadedIn(eng::Engine& engine) {
+    return [&engine, since = -1.0]() mutable {
+        const double now = engine.clock().realtimeSinceStartup;
+        if (!RoadKit::shown(menu().rouletteGetObj.get()))
+            since = -1;
+        else if (since < 0)
+            since = now;
+        return since >= 0 && now - since >= kPanelFadeSeconds;
+    };
+}
+
 const eng::Object* popupOk() {
     const MenuPopup* p = MenuPopup::Current();
     if (!p) return nullptr;
@@ -84,10 +98,8 @@ std::vector<RoadStep> wheelRoad(RoadKit& kit) {
         kit, "MenuEntertainment: the disc turning, a tap to stop it", kPopupFrames,
         [] { return menu().state() == MenuEntertainment::STATE_ROULETTE_ROTATING; },
         [] { return menu().btnClickDetectObj.get(); }));
-    RoadStep result = RoadKit::waitFor("MenuEntertainment: the result panel shown", [held = 0]() mutable {
-        held = RoadKit::shown(menu().rouletteGetObj.get()) ? held + 1 : 0;
-        return held > kPanelFrames;
-    });
+    RoadStep result = RoadKit::waitFor("MenuEntertainment: the result panel shown, its fade done",
+                                       resultFadedIn(kit.engine));
     result.detail = [] { return "the menu in state " + std::to_string(menu().state()); };
     road.push_back(RoadKit::withHubPicture(std::move(result), "wheel",
                                            "The lucky wheel's result after a spin", resultWidgets));
