@@ -27,18 +27,6 @@ namespace {
 
 constexpr float kShadowEaseRate = 5;
 
-void setActive(const eng::Ref<eng::Object>& o, bool active) {
-    if (eng::Object* object = o.get()) object->setActive(active);
-}
-
-eng::Vec3 localPosition(const eng::Object* o) {
-    return o ? o->transform().localPosition() : eng::Vec3{0, 0, 0};
-}
-
-void setText(const eng::Ref<ui::Label>& label, const std::string& text) {
-    if (ui::Label* l = label.get()) l->setText(text);
-}
-
 } // namespace
 
 MenuCommunity::MenuCommunity()
@@ -93,8 +81,8 @@ void MenuCommunity::refreshValue() {
     const GameSystem& s = *GameSystem::Sys();
     setText(titleLabel, s.getText(titleKeyStamp));
     setText(rankingSelfMyRankLabel, s.getText(CONST::TEXT_RANK_MY_RANK));
-    setActive(rankingSelfNoRankZHTWObj, s.language() == 0);
-    setActive(rankingSelfNoRankENUSObj, s.language() == 1);
+    show(rankingSelfNoRankZHTWObj, s.language() == 0);
+    show(rankingSelfNoRankENUSObj, s.language() == 1);
     if (WidgetScrollView* list = rankingScrollView.get())
         for (WidgetScrollView::ScrollItem* row : list->getVisualItems())
             if (auto* category = dynamic_cast<StructRankingItem*>(row)) category->refreshValue();
@@ -127,9 +115,9 @@ void MenuCommunity::onLevelAdded() {
 
 // The category page, or the detail page with the own bar, or neither.
 void MenuCommunity::showPages(bool categories, bool detail) {
-    setActive(rankingObj, categories);
-    setActive(rankingDetailObj, detail);
-    setActive(rankingSelfObj, detail);
+    show(rankingObj, categories);
+    show(rankingDetailObj, detail);
+    show(rankingSelfObj, detail);
 }
 
 // ---- the category page ----
@@ -221,7 +209,7 @@ void MenuCommunity::showSelfRank() {
                 self = entry.get();
                 break;
             }
-    setActive(rankingSelfNoRankObj, self == nullptr);
+    show(rankingSelfNoRankObj, self == nullptr);
     setText(rankingSelfRankLabel, self ? "NO." + std::to_string(self->ranking) : std::string("NO.--"));
     setText(rankingSelfValueLabel, self ? self->score : std::string("----"));
 }

@@ -3,8 +3,9 @@
 // state machine runs the pages; every page comes in and goes out through the same steps (the title bar,
 // then the page's own slide), chained by name on the menu's object. The pages live in their own files:
 // MenuEntertainmentMail.cpp, MenuEntertainmentSign.cpp, MenuEntertainmentPresent.cpp (the gift box),
-// MenuEntertainmentRoulette.cpp (the lucky wheel), MenuEntertainmentMagicPool.cpp; a page is one row of the table in
-// MenuEntertainment.cpp (its button, the query that opens it, the state it runs in and its exit step).
+// MenuEntertainmentRoulette.cpp (the lucky wheel), MenuEntertainmentMagicPool.cpp; a page is one row of the
+// table in MenuEntertainment.cpp (its button, the query that opens it, the state it runs in and its exit
+// step).
 #pragma once
 
 #include "engine/core/Math.h"
@@ -205,10 +206,6 @@ protected:
 
 private:
     struct Page;
-    static void show(const eng::Ref<eng::Object>& o, bool active) { show(o.get(), active); }
-    static void show(eng::Object* o, bool active) {
-        if (o) o->setActive(active);
-    }
     static const std::vector<Page>& pages();
     const Page* pageOfButton(const eng::Object* btnObj) const;
     const Page* pageOfState(int state) const;

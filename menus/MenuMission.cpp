@@ -16,18 +16,6 @@
 #include "toolkit/GAudio.h"
 #include "toolkit/WidgetScrollView.h"
 
-namespace {
-
-void setActive(const eng::Ref<eng::Object>& o, bool active) {
-    if (eng::Object* object = o.get()) object->setActive(active);
-}
-
-eng::Vec3 localPosition(const eng::Object* o) {
-    return o ? o->transform().localPosition() : eng::Vec3{0, 0, 0};
-}
-
-} // namespace
-
 MenuMission::MenuMission()
     : MenuPagedBehaviour(STATE_MAIN, {"exitMission", "onExitMission01", "onExitMission02",
                                       "exitMissionToAnother", "onExitMissionToAnother01"}) {}
@@ -79,7 +67,7 @@ void MenuMission::refreshValue() {
     if (ui::Label* l = dailyItemNameLabel.get()) l->setText(s.getText(CONST::TEXT_MISSION_DAILY));
     if (ui::Label* l = achieveItemNameLabel.get()) l->setText(s.getText(CONST::TEXT_MISSION_ACHIEVE));
     if (ui::Label* l = moreGameItemNameLabel.get()) l->setText(s.getText(CONST::TEXT_MISSION_MORE_GAME));
-    setActive(dailyNumberObj, s.hasNewMission());
+    show(dailyNumberObj, s.hasNewMission());
     if (ui::Label* l = dailyNumberLabel.get()) l->setText("New");
     for (WidgetScrollView* list : {dailyScrollView.get(), achieveScrollView.get()})
         if (list)
@@ -100,8 +88,7 @@ void MenuMission::onLevelInitialize() {
 
 void MenuMission::onLevelAdded() {
     object().setActive(true);
-    for (const eng::Ref<eng::Object>& page : {mainPageObj, dailyPageObj, achievePageObj})
-        setActive(page, false);
+    for (const eng::Ref<eng::Object>& page : {mainPageObj, dailyPageObj, achievePageObj}) show(page, false);
     backgroundIn("mainItemMoveIn");
 }
 
@@ -115,7 +102,7 @@ std::vector<eng::Object*> MenuMission::mainItems() const {
 void MenuMission::mainItemMoveIn() {
     setTitle(CONST::TEXT_MISSION_TITLE);
     animateTitleItemIn(titleItemObj.get(), titleItemOrigin, titleGearObj.get(), "", {});
-    setActive(mainPageObj, true);
+    show(mainPageObj, true);
     itemMoveIn(mainItems(), mainItemX, ITEM_MOVE_TIME, NO_ITEM_CAP, false, "onMainItemMoveIn", {});
 }
 
@@ -131,7 +118,7 @@ void MenuMission::mainItemMoveOut(bool isTitleMoveOut, const std::string& next) 
 }
 
 void MenuMission::onMainItemMoveOut(const std::string& next) {
-    setActive(mainPageObj, false);
+    show(mainPageObj, false);
     animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), next, {});
 }
 
@@ -184,7 +171,7 @@ WidgetScrollView* MenuMission::pageList(int state) const {
 void MenuMission::showPage(eng::Object* page, WidgetScrollView* list, const char* titleKey,
                            const std::string& end) {
     setTitle(titleKey);
-    setActive(mainPageObj, false);
+    show(mainPageObj, false);
     if (page) page->setActive(true);
     if (!list) {
         CocosAction::RunAction(&object(), CCCallFunc::create(&object(), end));
@@ -234,7 +221,7 @@ void MenuMission::onBackClicked(eng::Object*) {
 }
 
 void MenuMission::backToMain(eng::Object* page) {
-    setActive(mainPageObj, true);
+    show(mainPageObj, true);
     if (page) page->setActive(false);
     setTitle(CONST::TEXT_MISSION_TITLE);
     itemMoveIn(mainItems(), mainItemX, ITEM_MOVE_TIME, NO_ITEM_CAP, false, "onMainItemMoveIn", {});
@@ -258,6 +245,6 @@ void MenuMission::pageItemOut(const std::string& next) {
 void MenuMission::exitMission() { titleOutHome(); }
 
 void MenuMission::exitMissionToAnother() {
-    setActive(mainPageObj, false);
+    show(mainPageObj, false);
     titleOutToAnother();
 }

@@ -10,16 +10,20 @@
 #include "engine/ui/Widget.h"
 #include "toolkit/WidgetScrollView.h"
 
-namespace {
-
-eng::Vec3 localPosition(const eng::Object* o) {
-    return o ? o->transform().localPosition() : eng::Vec3{0, 0, 0};
-}
-
-} // namespace
-
 MenuPagedBehaviour::MenuPagedBehaviour(int firstPageState, ExitNames exits)
     : firstPageState(firstPageState), exitNames(exits) {}
+
+void MenuPagedBehaviour::show(eng::Object* o, bool active) {
+    if (o) o->setActive(active);
+}
+
+void MenuPagedBehaviour::setText(const eng::Ref<ui::Label>& label, const std::string& text) {
+    if (ui::Label* l = label.get()) l->setText(text);
+}
+
+eng::Vec3 MenuPagedBehaviour::localPosition(const eng::Object* o) {
+    return o ? o->transform().localPosition() : eng::Vec3{0, 0, 0};
+}
 
 void MenuPagedBehaviour::bindMethods(eng::ClassInfo& c) {
     c.bind("onAndroidBackKeyPressed", &MenuPagedBehaviour::onAndroidBackKeyPressed);

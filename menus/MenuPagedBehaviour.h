@@ -63,6 +63,12 @@ protected:
     };
     MenuPagedBehaviour(int firstPageState, ExitNames exits);
 
+    // Null-safe helpers for the menus' optional fields.
+    static void show(const eng::Ref<eng::Object>& o, bool active) { show(o.get(), active); }
+    static void show(eng::Object* o, bool active);
+    static void setText(const eng::Ref<ui::Label>& label, const std::string& text);
+    static eng::Vec3 localPosition(const eng::Object* o);
+
     // Keeps the places the entrance starts from; for onLevelInitialize.
     void keepOrigins();
     // The background and title bar in (or, coming from another menu, whose background is still on

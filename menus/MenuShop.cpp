@@ -30,18 +30,6 @@ namespace {
 
 const eng::Vec3 kDiscountSlide{-MenuBehaviour::SLIDE_DISTANCE, 0, 0};
 
-void setActive(const eng::Ref<eng::Object>& o, bool active) {
-    if (eng::Object* object = o.get()) object->setActive(active);
-}
-
-eng::Vec3 localPosition(const eng::Object* o) {
-    return o ? o->transform().localPosition() : eng::Vec3{0, 0, 0};
-}
-
-void setText(const eng::Ref<ui::Label>& label, const std::string& text) {
-    if (ui::Label* l = label.get()) l->setText(text);
-}
-
 // A pack's price as the server sends it: a decimal integer, nothing before or after it.
 std::optional<int> decimalPrice(const std::string& text) {
     int value = 0;
@@ -140,7 +128,7 @@ void MenuShop::refreshValue() {
     if (WidgetScrollView* list = shopScrollView.get())
         for (WidgetScrollView::ScrollItem* row : list->getVisualItems())
             if (auto* shopRow = dynamic_cast<StructShopItem*>(row)) shopRow->refreshValue();
-    setActive(diamondSaleObj, s.hasNewDiscount());
+    show(diamondSaleObj, s.hasNewDiscount());
     buildDiscountText();
 }
 
@@ -158,8 +146,8 @@ void MenuShop::onLevelInitialize() {
 
 void MenuShop::onLevelAdded() {
     object().setActive(true);
-    setActive(mainPageObj, false);
-    setActive(shopPageObj, false);
+    show(mainPageObj, false);
+    show(shopPageObj, false);
     setDiscount(false);
     backgroundIn("mainItemMoveIn");
 }
@@ -174,7 +162,7 @@ std::vector<eng::Object*> MenuShop::mainItems() const {
 void MenuShop::mainItemMoveIn() {
     setTitle(CONST::TEXT_SHOP_TITLE);
     animateTitleItemIn(titleItemObj.get(), titleItemOrigin, titleGearObj.get(), "", {});
-    setActive(mainPageObj, true);
+    show(mainPageObj, true);
     entriesIn();
 }
 
@@ -194,7 +182,7 @@ void MenuShop::mainItemMoveOut(bool isTitleMoveOut, const std::string& next) {
 }
 
 void MenuShop::onMainItemMoveOutEnd(const std::string& next) {
-    setActive(mainPageObj, false);
+    show(mainPageObj, false);
     animateTitleItemOut(titleItemObj.get(), titleGearObj.get(), "onTitleItemOutEnd", next);
 }
 
@@ -236,8 +224,8 @@ void MenuShop::onQueryHeartStoreInfo(bool success) { onQueryAnswer(success, "onM
 
 // The page's records bound to the rows, each row's tap going to the page's handler, and the rows in.
 void MenuShop::showList(int state, const std::string& end) {
-    setActive(mainPageObj, false);
-    setActive(shopPageObj, true);
+    show(mainPageObj, false);
+    show(shopPageObj, true);
     setDiscount(state == STATE_DIAMOND);
     WidgetScrollView* list = shopScrollView.get();
     if (!list) {
@@ -248,7 +236,8 @@ void MenuShop::showList(int state, const std::string& end) {
     const ShopClick click = state == STATE_DIAMOND ? &MenuShop::onDiamondBuyClicked
                             : state == STATE_HEART ? &MenuShop::onHeartBuyClicked
                                                    : &MenuShop::onCoinBuyClicked;
-    const GameSystem::Records<ShopItemData>& records = state == STATE_DIAMOND ? s.shoppingDatas : packsOf(state);
+    const GameSystem::Records<ShopItemData>& records =
+        state == STATE_DIAMOND ? s.shoppingDatas : packsOf(state);
     GMenuList::DataList datas;
     const eng::Ref<MenuShop> self(this);
     if (records)
@@ -259,7 +248,8 @@ void MenuShop::showList(int state, const std::string& end) {
             datas.push_back(record);
         }
     // A VIP product first takes the pre-placed VIP row; an empty product list opens an empty page.
-    const bool usingDefaultItems = state == STATE_DIAMOND && records && !records->empty() && records->front()->isVIP;
+    const bool usingDefaultItems =
+        state == STATE_DIAMOND && records && !records->empty() && records->front()->isVIP;
     rowsIn(*list, std::move(datas), usingDefaultItems, end,
            state == STATE_DIAMOND ? eng::Arg() : eng::Arg(state));
 }
@@ -268,8 +258,8 @@ void MenuShop::onMainPageToDiamond() {
     setTitle(CONST::TEXT_SHOP_TITLE_DIAMOND);
     if (eng::Object* banner = discountObj.get()) {
         banner->transform().setLocalPosition(discountOrigin + kDiscountSlide);
-        CocosAction::RunAction(
-            banner, CCEaseOut::create(CCMoveTo::create(DISCOUNT_MOVE_TIME, discountOrigin), DISCOUNT_EASE_RATE));
+        CocosAction::RunAction(banner, CCEaseOut::create(CCMoveTo::create(DISCOUNT_MOVE_TIME, discountOrigin),
+                                                         DISCOUNT_EASE_RATE));
     }
     showList(STATE_DIAMOND, "onMainPageToDiamondEnd");
 }
@@ -351,9 +341,10 @@ void MenuShop::exchange(eng::Object* btnObj, int state) {
         return;
     }
     purchaseIDStamp = record->purchaseID;
-    MenuPopup::Menu()->open(Networking::replaced(s.getText(CONST::TEXT_EXCHANGE_DOUBLE_CHECK), std::to_string(*price)),
-                            {s.getText(CONST::TEXT_BTN_YES), s.getText(CONST::TEXT_BTN_NO)}, &object(),
-                            "onCoinExchangeDoubleCheck");
+    MenuPopup::Menu()->open(
+        Networking::replaced(s.getText(CONST::TEXT_EXCHANGE_DOUBLE_CHECK), std::to_string(*price)),
+        {s.getText(CONST::TEXT_BTN_YES), s.getText(CONST::TEXT_BTN_NO)}, &object(),
+        "onCoinExchangeDoubleCheck");
 }
 
 void MenuShop::onCoinExchangedNotEnough(int) { onCoinExchanged(false); }
@@ -386,13 +377,13 @@ void MenuShop::onBackClicked(eng::Object*) {
 
 void MenuShop::discountOut() {
     if (eng::Object* banner = discountObj.get())
-        CocosAction::RunAction(
-            banner, CCEaseOut::create(CCMoveBy::create(DISCOUNT_MOVE_TIME, kDiscountSlide), DISCOUNT_EASE_RATE));
+        CocosAction::RunAction(banner, CCEaseOut::create(CCMoveBy::create(DISCOUNT_MOVE_TIME, kDiscountSlide),
+                                                         DISCOUNT_EASE_RATE));
 }
 
 void MenuShop::onShopPageBackMain() {
-    setActive(mainPageObj, true);
-    setActive(shopPageObj, false);
+    show(mainPageObj, true);
+    show(shopPageObj, false);
     setTitle(CONST::TEXT_SHOP_TITLE);
     entriesIn();
 }
@@ -415,8 +406,8 @@ void MenuShop::pageItemOut(const std::string& next) {
 void MenuShop::exitShop() { titleOutHome(); }
 
 void MenuShop::exitShopToAnother() {
-    setActive(mainPageObj, false);
-    setActive(shopPageObj, false);
+    show(mainPageObj, false);
+    show(shopPageObj, false);
     setDiscount(false);
     titleOutToAnother();
 }
@@ -428,14 +419,15 @@ void MenuShop::setDiscount(bool visible) {
     const std::string& kind = s.gameDiscountType;
     const bool shown = visible && (kind == CONST::DISCOUNT_FIRST || kind == CONST::DISCOUNT_DAY ||
                                    kind == CONST::DISCOUNT_LESS || kind == CONST::DISCOUNT_WEEKEND);
-    setActive(discountObj, shown);
+    show(discountObj, shown);
     if (WidgetScrollView* list = shopScrollView.get()) {
         list->scrollViewAnchorWidget = shown ? anchorWithDiscountWidget : anchorWithoutDiscountWidget;
         list->refreshScrollView();
     }
     if (!shown) return;
-    for (const eng::Ref<eng::Object>& picture : {discountFirstObj, discountDayObj, discountLessObj, discountWeekendObj})
-        setActive(picture, false);
+    for (const eng::Ref<eng::Object>& picture :
+         {discountFirstObj, discountDayObj, discountLessObj, discountWeekendObj})
+        show(picture, false);
     buildDiscountText();
     s.hasNewDiscount(false);
 }
@@ -454,7 +446,7 @@ const char* MenuShop::discountTextKey() {
     };
     for (const auto& k : kinds)
         if (GameSystem::Sys()->gameDiscountType == k.kind) {
-            setActive(k.picture, true);
+            show(k.picture, true);
             return k.key;
         }
     return nullptr;
@@ -464,7 +456,8 @@ const char* MenuShop::discountTextKey() {
 // them and kept; the other language's labels and those past the text hidden.
 void MenuShop::buildDiscountText() {
     if (!initDiscountLabelOriginFlag) {
-        discountLabelOrigin = discountLabelZHTW ? discountLabelZHTW->transform().localPosition() : eng::Vec3{0, 0, 0};
+        discountLabelOrigin =
+            discountLabelZHTW ? discountLabelZHTW->transform().localPosition() : eng::Vec3{0, 0, 0};
         initDiscountLabelOriginFlag = true;
     }
     const GameSystem& s = *GameSystem::Sys();

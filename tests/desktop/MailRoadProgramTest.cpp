@@ -58,12 +58,7 @@ protected:
         if (!dir.empty()) fs::remove_all(dir);
     }
     ProgramRun::Environment environment() const {
-        return {{"XDG_DATA_HOME", (dir / "data").string()},
-                {"SDL_AUDIODRIVER", "dummy"},
-                {"SDL_VIDEODRIVER", "x11"},
-                {"LANG", "en_US.UTF-8"},
-                {"LC_ALL", std::nullopt},
-                {"LC_MESSAGES", std::nullopt}};
+        return ProgramRun::windowEnvironment((dir / "data").string());
     }
     // The hub headless on its mail page, laid out as the window's: the band from the list's clip edge
     // down to the bar's top edge, in window pixels.

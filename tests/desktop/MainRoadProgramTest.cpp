@@ -47,12 +47,7 @@ protected:
     // A fresh data folder each run, the dummy sound driver, the language asked for and nothing to override
     // it.
     ProgramRun::Environment environment(const std::string& lang, const std::string& data) const {
-        return {{"XDG_DATA_HOME", (dir / data).string()},
-                {"SDL_AUDIODRIVER", "dummy"},
-                {"SDL_VIDEODRIVER", "x11"},
-                {"LANG", lang},
-                {"LC_ALL", std::nullopt},
-                {"LC_MESSAGES", std::nullopt}};
+        return ProgramRun::windowEnvironment((dir / data).string(), lang);
     }
     // The title's prompt and its text of the language, where a headless build of the title lays them out,
     // in the colours they are drawn in.

@@ -51,12 +51,7 @@ protected:
         const fs::path pictures = dir / road;
         const ProgramRun::Result run = ProgramRun::run(
             {QUIZ_GAME_BINARY, "--server", server->url(), "--autoplay", pictures.string(), "--road", road},
-            {{"XDG_DATA_HOME", (dir / "data").string()},
-             {"SDL_AUDIODRIVER", "dummy"},
-             {"SDL_VIDEODRIVER", "x11"},
-             {"LANG", "en_US.UTF-8"},
-             {"LC_ALL", std::nullopt},
-             {"LC_MESSAGES", std::nullopt}},
+            ProgramRun::windowEnvironment((dir / "data").string()),
             true, 120);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         engine = std::make_unique<eng::Engine>(headlessConfig());

@@ -52,6 +52,12 @@ bool ProgramRun::xvfbAvailable() {
     return false;
 }
 
+ProgramRun::Environment ProgramRun::windowEnvironment(const std::string& dataHome, const std::string& lang) {
+    return {{"XDG_DATA_HOME", dataHome}, {"SDL_AUDIODRIVER", "dummy"},
+            {"SDL_VIDEODRIVER", "x11"},  {"LANG", lang},
+            {"LC_ALL", std::nullopt},    {"LC_MESSAGES", std::nullopt}};
+}
+
 ProgramRun::Result ProgramRun::run(const std::vector<std::string>& args, const Environment& env,
                                    bool virtualDisplay, int timeoutSeconds) {
     std::vector<std::string> argv;

@@ -19,6 +19,11 @@ public:
     // Environment changes: a value sets the variable, none removes it.
     using Environment = std::map<std::string, std::optional<std::string>>;
 
+    // A game in a window of its own: a fresh data folder, the dummy sound driver, the X11 video driver and
+    // the language asked for, with nothing to override it.
+    static Environment windowEnvironment(const std::string& dataHome,
+                                         const std::string& lang = "en_US.UTF-8");
+
     static bool xvfbAvailable();
     static Result run(const std::vector<std::string>& args, const Environment& env, bool virtualDisplay,
                       int timeoutSeconds = 120);

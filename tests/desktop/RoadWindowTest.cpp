@@ -43,12 +43,7 @@ bool RoadWindowTest::prepare(const GameServerProcess& target) const {
 eng::Screenshot RoadWindowTest::playInWindow(const std::string& road, const std::string& keepAs) {
     if (!prepare(*server)) return {};
     const fs::path pictures = dir / road;
-    const ProgramRun::Environment environment{{"XDG_DATA_HOME", (dir / "data").string()},
-                                              {"SDL_AUDIODRIVER", "dummy"},
-                                              {"SDL_VIDEODRIVER", "x11"},
-                                              {"LANG", "en_US.UTF-8"},
-                                              {"LC_ALL", std::nullopt},
-                                              {"LC_MESSAGES", std::nullopt}};
+    const ProgramRun::Environment environment = ProgramRun::windowEnvironment((dir / "data").string());
     const ProgramRun::Result run = ProgramRun::run(
         {QUIZ_GAME_BINARY, "--server", server->url(), "--autoplay", pictures.string(), "--road", road},
         environment, true, 90);

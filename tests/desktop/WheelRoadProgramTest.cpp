@@ -33,15 +33,10 @@ TEST(WheelRoadProgramTest, TheResultPanelShowsThePrizeOfTheSlotUnderThePointer) 
     options.seed = "7";
     GameServerProcess server(options);
     ASSERT_FALSE(server.url().empty()) << server.errorOutput();
-    const ProgramRun::Result run = ProgramRun::run(
-        {QUIZ_GAME_BINARY, "--server", server.url(), "--autoplay", (dir / "road").string(), "--road", "wheel"},
-        {{"XDG_DATA_HOME", (dir / "data").string()},
-         {"SDL_AUDIODRIVER", "dummy"},
-         {"SDL_VIDEODRIVER", "x11"},
-         {"LANG", "en_US.UTF-8"},
-         {"LC_ALL", std::nullopt},
-         {"LC_MESSAGES", std::nullopt}},
-        true, 240);
+    const ProgramRun::Result run =
+        ProgramRun::run({QUIZ_GAME_BINARY, "--server", server.url(), "--autoplay", (dir / "road").string(),
+                         "--road", "wheel"},
+                        ProgramRun::windowEnvironment((dir / "data").string()), true, 240);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     eng::Engine engine(headlessConfig());
